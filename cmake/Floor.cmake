@@ -1,0 +1,21 @@
+# floor(<folder> [ON <floor>...] [USES <library>...])
+#
+# One folder of sources as one target, named after the folder. Whoever links a floor gets the floors that it stands
+# ON as well. Floors are linked as objects, not archives, because component types register themselves.
+function(floor folder)
+    cmake_parse_arguments(PARSE_ARGV 1 floor "" "NAME" "ON;USES")
+    if(NOT floor_NAME)
+        cmake_path(GET folder FILENAME floor_NAME)
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(sources)
+        add_library(${floor_NAME} OBJECT ${sources})
+        target_sources(${floor_NAME} INTERFACE $<TARGET_OBJECTS:${floor_NAME}>)
+        target_link_libraries(${floor_NAME} PUBLIC ${floor_ON} PRIVATE ${floor_USES})
+        set_target_properties(${floor_NAME} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+    else()
+        add_library(${floor_NAME} INTERFACE)
+        target_link_libraries(${floor_NAME} INTERFACE ${floor_ON})
+    endif()
+endfunction()
