@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+// A web server on loopback that answers as it is told and remembers what it was asked. A path that it knows nothing
+// of gets 404. What it is told may change while it runs.
+class HttpServer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;
+        // The path with the query.
+        std::string target;
+        std::map<std::string, std::string> headers;
+        std::string body;
+    };
+
+    struct Reply {
+        std::string body;
+        int status = 200;
+        std::map<std::string, std::string> headers;
+        // Whether a request for "bytes=N-" gets 206 or 416 in place of 200.
+        bool honoursRanges = true;
+        // The connection is dropped after so many bytes of the body...
+        std::optional<size_t> cutAfter;
+        // ...or, with this, stays open and silent from there until the server ends.
+        bool stalls = false;
+    };
+
+    HttpServer();
+    ~HttpServer();
+
+    std::string Url(const std::string& path = "/") const;
+
+    void Serve(const std::string& path, std::string body) { Answer(path, {.body = std::move(body)}); }
+    void Answer(const std::string& path, Reply reply);
+    // `handler` runs on a thread of the server.
+    void Handle(const std::string& path, std::function<Reply(const Request&)> handler);
+    // For all other paths: the files of that folder.
+    void ServeFolder(const std::string& folder);
+
+    std::vector<Request> Requests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> mState;
+};
+
+}  // namespace Testing
