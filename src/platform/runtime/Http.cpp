@@ -1,0 +1,293 @@
+#include "platform/runtime/Http.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <condition_variable>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
+
+namespace Runtime {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr const char* kAborted = "The request was aborted";
+constexpr long kMaxRedirects = 20;
+constexpr long kBlockSize = 102'400;
+constexpr int kPollMilliseconds = 1000;
+
+// Blanks are common in hand-made queries, and can mean one thing only.
+std::string EscapeBlanks(const std::string& address) {
+    return Text::Replace(Text::Trim(address), " ", "%20");
+}
+
+std::string UrlPart(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    curl_url_get(url, part, &text, CURLU_DEFAULT_PORT);
+    const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+    return text ? text : "";
+}
+
+// "host:port", or nothing for an address that the client does not take.
+std::optional<std::string> ServerOf(const std::string& address) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+    if (curl_url_set(url.get(), CURLUPART_URL, EscapeBlanks(address).c_str(), 0) != CURLUE_OK) return std::nullopt;
+    const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME);
+    if (scheme != "http" && scheme != "https") return std::nullopt;
+    return UrlPart(url.get(), CURLUPART_HOST) + ":" + UrlPart(url.get(), CURLUPART_PORT);
+}
+
+// One of the connections that a server may have at a time.
+class Turn {
+public:
+    Turn(const std::string& server, const std::stop_token& stop) {
+        std::unique_lock lock(Shared().mutex);
+        Shared().freed.wait(lock, stop, [&] { return Shared().servers.count(server) < Shared().limit; });
+        mEntry = Shared().servers.insert(server);
+    }
+    ~Turn() {
+        const std::lock_guard lock(Shared().mutex);
+        Shared().servers.erase(mEntry);
+        Shared().freed.notify_all();
+    }
+
+    static void SetLimit(int limit) {
+        const std::lock_guard lock(Shared().mutex);
+        Shared().limit = static_cast<size_t>(std::max(limit, 1));
+        Shared().freed.notify_all();
+    }
+
+private:
+    struct Turns {
+        std::mutex mutex;
+        std::condition_variable_any freed;
+        std::multiset<std::string> servers;
+        size_t limit = SIZE_MAX;
+    };
+
+    // Never destroyed: a transfer that a static object owns may end after the other statics.
+    static Turns& Shared() {
+        static Turns& turns = *new Turns;
+        return turns;
+    }
+
+    std::multiset<std::string>::iterator mEntry;
+};
+
+class Exchange {
+public:
+    Exchange(const HttpRequest& request, const HttpReceiver& receiver, std::function<void()> onSent)
+        : mRequest(request), mReceiver(receiver), mOnSent(std::move(onSent)) {
+        SetTarget();
+        SetHeaders();
+        SetLimits();
+        SetCallbacks();
+        curl_multi_add_handle(mMulti, mEasy);
+    }
+    Exchange(const Exchange&) = delete;
+    ~Exchange() {
+        curl_multi_remove_handle(mMulti, mEasy);
+        curl_easy_cleanup(mEasy);
+        curl_multi_cleanup(mMulti);
+        curl_slist_free_all(mHeaders);
+    }
+
+    HttpResponse Run(const std::stop_token& stop) {
+        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(mMulti); });
+        while (!stop.stop_requested() && Advance()) curl_multi_poll(mMulti, nullptr, 0, kPollMilliseconds, nullptr);
+        Conclude();
+        return std::move(mResponse);
+    }
+
+private:
+    template <class T>
+    void Set(CURLoption option, T value) {
+        curl_easy_setopt(mEasy, option, value);
+    }
+
+    template <class T>
+    T Get(CURLINFO info) const {
+        T value{};
+        curl_easy_getinfo(mEasy, info, &value);
+        return value;
+    }
+
+    void SetTarget() {
+        Set(CURLOPT_URL, EscapeBlanks(mRequest.url).c_str());
+        Set(CURLOPT_PROTOCOLS_STR, kProtocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        if (!mRequest.useProxy) Set(CURLOPT_PROXY, "");
+        if (mRequest.rangeFrom > 0) Set(CURLOPT_RANGE, fmt::format("{}-", mRequest.rangeFrom).c_str());
+        if (!mRequest.body) return;
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(mRequest.body->size()));
+        Set(CURLOPT_POSTFIELDS, mRequest.body->empty() ? "" : Text::AsText(*mRequest.body).data());
+    }
+
+    void SetHeaders() {
+        const auto add = [this](const std::string& line) { mHeaders = curl_slist_append(mHeaders, line.c_str()); };
+        if (!mRequest.contentType.empty()) add("Content-Type: " + mRequest.contentType);
+        if (!mRequest.authorization.empty()) add("Authorization: " + mRequest.authorization);
+        if (!mRequest.keepAlive) add("Connection: close");
+        // Or a large body would wait a second for a go-ahead that few servers give.
+        add("Expect:");
+        Set(CURLOPT_HTTPHEADER, mHeaders);
+    }
+
+    void SetLimits() {
+        Set(CURLOPT_TIMEOUT_MS, long{mRequest.timeOut});
+        Set(CURLOPT_CONNECTTIMEOUT, long{mRequest.stallSeconds});
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, long{mRequest.stallSeconds});
+        Set(CURLOPT_BUFFERSIZE, kBlockSize);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // An abort does not wait for a name look-up to end.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+    }
+
+    void SetCallbacks() {
+        Set(CURLOPT_ERRORBUFFER, mDetail);
+        Set(CURLOPT_PREREQDATA, this);
+        Set(
+            CURLOPT_PREREQFUNCTION, +[](Exchange* self, char*, char*, int, int) {
+                return self->Guard([&] { self->RefuseDowngrade(); }) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+            });
+        Set(CURLOPT_WRITEDATA, this);
+        Set(
+            CURLOPT_WRITEFUNCTION, +[](const uint8_t* bytes, size_t, size_t count, Exchange* self) {
+                return self->Guard([&] { self->TakeBody({bytes, count}); }) ? count : CURL_WRITEFUNC_ERROR;
+            });
+    }
+
+    // Errors must not pass through the library.
+    template <class Step>
+    bool Guard(Step step) {
+        try {
+            step();
+            return true;
+        } catch (const std::exception& error) {
+            mResponse.error = error.what();
+            return false;
+        }
+    }
+
+    bool Advance() {
+        int running = 0;
+        curl_multi_perform(mMulti, &running);
+        const bool hasGoneOut =
+            Get<long>(CURLINFO_REQUEST_SIZE) > 0 &&
+            Get<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) >= (mRequest.body ? std::ssize(*mRequest.body) : 0);
+        if (!mResponse.wasSent && (hasGoneOut || Get<long>(CURLINFO_RESPONSE_CODE) != 0)) {
+            mResponse.wasSent = true;
+            if (mOnSent) mOnSent();
+        }
+        return running > 0;
+    }
+
+    void RefuseDowngrade() {
+        const bool isSecure = Text::Lower(Get<const char*>(CURLINFO_EFFECTIVE_URL)).starts_with("https:");
+        if (std::exchange(mWasSecure, isSecure) && !isSecure) throw IoError("Refused a redirect from https to http");
+    }
+
+    void TakeHead() {
+        if (std::exchange(mHasHead, true)) return;
+        mResponse.status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
+        mResponse.contentLength = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        if (curl_header* range = nullptr;
+            curl_easy_header(mEasy, "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK) {
+            mResponse.rangeFrom = ParseLong(Text::Split(Text::TrimStart(range->value, "bytes ="), '-').front());
+        }
+        if (mResponse.IsSuccess() && mReceiver.onHead) mReceiver.onHead(mResponse);
+    }
+
+    void TakeBody(std::span<const uint8_t> bytes) {
+        TakeHead();
+        if (mResponse.IsSuccess() && mReceiver.onBody) return mReceiver.onBody(bytes);
+        mResponse.body.insert(mResponse.body.end(), bytes.begin(), bytes.end());
+    }
+
+    void Conclude() {
+        Guard([this] { TakeHead(); });
+        if (!mResponse.error.empty()) return;
+        int left = 0;
+        const CURLMsg* outcome = curl_multi_info_read(mMulti, &left);
+        if (!outcome) {
+            mResponse.error = kAborted;
+        } else if (outcome->data.result != CURLE_OK) {
+            mResponse.error = mDetail[0] != 0 ? mDetail : curl_easy_strerror(outcome->data.result);
+        } else if (mResponse.status >= 400) {
+            mResponse.error = mResponse.FailureText();
+        }
+    }
+
+    const HttpRequest& mRequest;
+    const HttpReceiver& mReceiver;
+    std::function<void()> mOnSent;
+    CURL* mEasy = curl_easy_init();
+    CURLM* mMulti = curl_multi_init();
+    curl_slist* mHeaders = nullptr;
+    char mDetail[CURL_ERROR_SIZE] = {};
+    HttpResponse mResponse;
+    bool mHasHead = false;
+    bool mWasSecure = false;
+};
+
+HttpResponse Perform(const HttpRequest& request, const HttpReceiver& receiver, const std::stop_token& stop,
+                     std::function<void()> onSent) {
+    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    try {
+        request.Check();
+        const Turn turn(ServerOf(request.url).value(), stop);
+        return Exchange(request, receiver, std::move(onSent)).Run(stop);
+    } catch (const std::exception& error) {
+        return {.error = error.what()};
+    }
+}
+
+}  // namespace
+
+void HttpRequest::Check() const {
+    using namespace std::string_view_literals;
+    if (!ServerOf(url)) throw FormatError(fmt::format("\"{}\" is not an http or https address", url));
+    // The value may be a secret, so the message leaves it out.
+    if ((contentType + authorization).find_first_of("\r\n\0"sv) != std::string::npos) {
+        throw FormatError("A header value holds a line break");
+    }
+}
+
+std::string HttpResponse::FailureText() const {
+    return error.empty() ? fmt::format("The server answered with status {}", status) : error;
+}
+
+HttpResponse Http::Send(const HttpRequest& request, const HttpReceiver& receiver, std::stop_token stop) {
+    return Perform(request, receiver, stop, {});
+}
+
+void Http::SetConnectionLimit(int perServer) {
+    Turn::SetLimit(perServer);
+}
+
+HttpTransfer::HttpTransfer(HttpRequest request, std::function<void(HttpResponse&)> onDone)
+    : mThread([this, request = std::move(request), onDone = std::move(onDone)](const std::stop_token& stop) {
+          mResponse = Perform(request, {}, stop, [this] { Reach(Stage::Sent); });
+          if (onDone) onDone(mResponse);
+          Reach(mResponse.wasSent ? Stage::Done : Stage::NeverSent);
+      }) {}
+
+bool HttpTransfer::AwaitSent() const {
+    mStage.wait(Stage::Sending);
+    return mStage != Stage::NeverSent;
+}
+
+void HttpTransfer::Reach(Stage stage) {
+    mStage = stage;
+    mStage.notify_all();
+}
+
+}  // namespace Runtime

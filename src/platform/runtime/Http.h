@@ -1,0 +1,94 @@
+#pragma once
+
+// The one HTTP client. It speaks http and https and nothing else, also after a redirect; it verifies certificates,
+// never follows a redirect from https down to http, and keeps the Authorization header from any other server.
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+
+#include "platform/runtime/ValueTypes.h"
+
+namespace Runtime {
+
+struct HttpRequest {
+    std::string url;
+    // Makes it a POST.
+    std::optional<Bytes> body;
+    // Header values; an empty one is left out.
+    std::string contentType;
+    std::string authorization;
+    // Above 0: asks for the bytes from there on.
+    int64_t rangeFrom = 0;
+    bool keepAlive = true;
+    bool useProxy = true;
+    // For the whole exchange, in milliseconds; 0 sets no limit.
+    int timeOut = 0;
+    // A transfer in which nothing moves for so long ends.
+    int stallSeconds = 30;
+
+    // Throws FormatError when the address is not an http or https one, or a header value holds a line break.
+    void Check() const;
+};
+
+struct HttpResponse {
+    // 0 when no answer came.
+    int status = 0;
+    // -1 when the server does not say.
+    int64_t contentLength = -1;
+    // Where in the whole file the body starts, when the server says.
+    std::optional<int64_t> rangeFrom;
+    Bytes body;
+    // Why the exchange failed; empty when it did not. A status of 400 or more is a failure.
+    std::string error;
+    // Whether the request had gone out whole before it ended.
+    bool wasSent = false;
+
+    bool IsSuccess() const { return error.empty() && status / 100 == 2; }
+    // For a response that is not a success: its error, or else its status in words.
+    std::string FailureText() const;
+};
+
+// Takes the body of a 2xx answer piece by piece, in place of HttpResponse::body. An error that it throws ends the
+// exchange and becomes the response's.
+struct HttpReceiver {
+    std::function<void(const HttpResponse&)> onHead;
+    std::function<void(std::span<const uint8_t>)> onBody;
+};
+
+namespace Http {
+
+// Blocks until the exchange has ended or `stop` is asked for. Every failure is in the response; nothing is thrown.
+HttpResponse Send(const HttpRequest& request, const HttpReceiver& receiver = {}, std::stop_token stop = {});
+
+// Further requests to a server that has so many under way wait their turn.
+void SetConnectionLimit(int perServer);
+
+}  // namespace Http
+
+// One exchange in the background. Destroying it aborts it, promptly.
+class HttpTransfer {
+public:
+    // `onDone` runs on the transfer's own thread, also after an abort, and must not destroy the transfer.
+    explicit HttpTransfer(HttpRequest request, std::function<void(HttpResponse&)> onDone = {});
+
+    // Blocks until the request has gone out whole (true) or the exchange has ended before that (false).
+    bool AwaitSent() const;
+    bool IsDone() const { return mStage >= Stage::Done; }
+    // Only once it is done.
+    const HttpResponse& Response() const { return mResponse; }
+
+private:
+    enum class Stage { Sending, Sent, Done, NeverSent };
+
+    void Reach(Stage stage);
+
+    HttpResponse mResponse;
+    std::atomic<Stage> mStage = Stage::Sending;
+    std::jthread mThread;
+};
+
+}  // namespace Runtime
