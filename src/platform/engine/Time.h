@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/math/Math.h"
+#include "platform/runtime/Clock.h"
+
+namespace Engine {
+
+// The frame's times, in seconds. Only RealtimeSinceStartup moves within a frame.
+class Time {
+public:
+    static float DeltaTime() { return sDeltaTime; }
+    static float UnscaledDeltaTime() { return sUnscaledDeltaTime; }
+    // The sums of the two, up to and including this frame.
+    static float ScaledTime() { return static_cast<float>(sScaledTime); }
+    static float UnscaledTime() { return static_cast<float>(sUnscaledTime); }
+    static float RealtimeSinceStartup() { return static_cast<float>(Clock::Now() - sStartedAt); }
+    // 1 in the first frame.
+    static int FrameCount() { return sFrameCount; }
+
+    static float TimeScale() { return sTimeScale; }
+    // Takes effect in the next frame.
+    static void SetTimeScale(float scale) { sTimeScale = Clamp(scale, 0.f, 100.f); }
+
+private:
+    friend class Frame;
+
+    static inline float sDeltaTime = 0;
+    static inline float sUnscaledDeltaTime = 0;
+    static inline double sScaledTime = 0;
+    static inline double sUnscaledTime = 0;
+    static inline double sStartedAt = Clock::Now();
+    static inline float sTimeScale = 1;
+    static inline int sFrameCount = 0;
+};
+
+}  // namespace Engine
