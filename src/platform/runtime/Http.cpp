@@ -202,6 +202,7 @@ private:
         if (curl_header* range = nullptr;
             curl_easy_header(mEasy, "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK) {
             mResponse.rangeFrom = ParseLong(Text::Split(Text::TrimStart(range->value, "bytes ="), '-').front());
+            mResponse.wholeLength = ParseLong(Text::Split(range->value, '/').back());
         }
         if (mResponse.IsSuccess() && mReceiver.onHead) mReceiver.onHead(mResponse);
     }
