@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/assets/ZipArchive.h"
 #include "platform/runtime/Files.h"
 
 namespace Engine {
@@ -43,6 +44,11 @@ Ref<AssetShelf> AssetShelf::OfFolder(const std::string& folder, AssetFinder else
     return New<AssetShelf>(folder + "/", Files::ListTree(folder), read, std::move(elsewhere));
 }
 
+Ref<AssetShelf> AssetShelf::OfArchive(const Ref<ZipArchive>& archive, AssetFinder elsewhere) {
+    const Reader read = [archive](const std::string& path) { return archive->Read(path); };
+    return New<AssetShelf>(archive->Name() + "/", archive->Paths(), read, std::move(elsewhere));
+}
+
 Ref<Asset> AssetShelf::Load(std::string_view name, const AssetTest& accepts) {
     const size_t hash = name.find('#');
     const std::string_view partName = hash == name.npos ? "" : name.substr(hash + 1);
@@ -63,6 +69,12 @@ std::vector<std::string> AssetShelf::Paths() const {
     paths.reserve(mEntries.size());
     for (const Entry& entry : mEntries) paths.push_back(entry.path);
     return paths;
+}
+
+Asset& AssetShelf::LoadFile(std::string_view path) {
+    const auto entry = std::ranges::find(mEntries, path, &Entry::path);
+    if (entry == mEntries.end()) throw MissingAssetError(std::string(path));
+    return Loaded(*entry);
 }
 
 void AssetShelf::UnloadAll() {
@@ -107,6 +119,10 @@ Ref<Asset> AssetShelf::FindReference(const std::string& name, const AssetTest& a
 
 void BuiltinResources::Mount(Ref<AssetShelf> shelf) {
     builtin = std::move(shelf);
+}
+
+void BuiltinResources::MountArchive(const std::string& path) {
+    Mount(AssetShelf::OfArchive(New<ZipArchive>(path)));
 }
 
 Ref<Asset> BuiltinResources::Load(std::string_view path, const AssetTest& accepts) {

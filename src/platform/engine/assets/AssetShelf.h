@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class ZipArchive;
+
 // A set of files that become assets when they are first asked for, and then stay loaded: what a bundle holds, or the
 // built-in resources.
 class AssetShelf : public Object {
@@ -17,12 +19,15 @@ public:
 
     // Every file below a folder.
     static Ref<AssetShelf> OfFolder(const std::string& folder, AssetFinder elsewhere = {});
+    static Ref<AssetShelf> OfArchive(const Ref<ZipArchive>& archive, AssetFinder elsewhere = {});
 
     // `name` is an asset's name, or its path without the suffix. Where the file's own asset is not accepted, the first
     // accepted of its parts is taken; "hero#run" names a part. Null when there is none; a broken file throws.
     Ref<Asset> Load(std::string_view name, const AssetTest& accepts = {});
     bool Contains(std::string_view name) const;
     std::vector<std::string> Paths() const;
+    // The asset of one of those paths.
+    Asset& LoadFile(std::string_view path);
 
     // Unloads what was loaded from this shelf, referred to or not.
     void UnloadAll();
@@ -52,6 +57,8 @@ private:
 class BuiltinResources {
 public:
     static void Mount(Ref<AssetShelf> shelf);
+    // A packed application's "builtin" file. Throws when it cannot be read.
+    static void MountArchive(const std::string& path);
 
     // As AssetShelf::Load; null while nothing is mounted.
     static Ref<Asset> Load(std::string_view path, const AssetTest& accepts = {});

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+// A stereo WAVE file at the mixer's rate that holds one level throughout, so that any sample of a mix shows its volume.
+std::string LevelWave(double seconds, float level = 0.5f);
+
+// Keeps the left channel of everything that is mixed while it exists.
+class Recorder {
+public:
+    Recorder();
+    Recorder(const Recorder&) = delete;
+    ~Recorder();
+
+    // What was heard last; 0 before the first sound.
+    float Level() const { return samples.empty() ? 0 : samples.back(); }
+
+    std::vector<float> samples;
+};
+
+}  // namespace Testing
