@@ -59,6 +59,15 @@ struct AssetFile {
     AssetFinder references;
 
     std::string_view Text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+    // Runs `step`, and turns what it throws into a FormatError that names the file.
+    template <class Step>
+    auto Blame(Step&& step) const {
+        try {
+            return step();
+        } catch (const Error& error) {
+            throw FormatError(path + ": " + error.what());
+        }
+    }
 };
 
 // Ties a file name's suffix, from its first dot on, to its loader. Define one beside the asset's class. A loader

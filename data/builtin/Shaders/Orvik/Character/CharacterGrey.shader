@@ -1,0 +1,20 @@
+// An avatar without its colours.
+@shader Orvik/Character/CharacterGrey
+@color _Color 1 1 1 1
+@texture _MainTex
+// The way that the light travels, in the world.
+@vector _LightVector -0.3 -0.3 -0.9 0
+
+@level 200
+@pass
+@fragment
+void main() {
+    outColor = vec4(fog(shade(grey(baseColor().rgb), _LightVector.xyz, vec3(1.0))), 1.0);
+}
+
+@level 0
+@pass
+@fragment
+void main() {
+    outColor = vec4(fog(grey(baseColor().rgb)), 1.0);
+}
