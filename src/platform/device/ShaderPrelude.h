@@ -52,7 +52,13 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
 
-vec4 baseColor() { return texture(_MainTex, vUv) * vColor * _Color; }
+// A picture that is shown once must not be filtered with its own opposite edge, though its texture repeats.
+vec4 baseColor() {
+    vec2 margin = 0.5 / vec2(textureSize(_MainTex, 0));
+    vec2 uv = mix(vUv, clamp(vUv, margin, 1.0 - margin), lessThanEqual(abs(vUv - 0.5), vec2(0.5)));
+    return texture(_MainTex, uv) * vColor * _Color;
+}
+
 vec3 grey(vec3 color) { return vec3(dot(color, vec3(0.299, 0.587, 0.114))); }
 vec3 direction(vec3 v) { return v / max(length(v), 1e-12); }
 vec3 toEye() { return direction(mix(-uForward, uEye.xyz - vPosition, uEye.w)); }
@@ -73,6 +79,11 @@ vec3 shade(vec3 surface, vec3 lightDirection, vec3 lightColor) {
     vec3 ambient = uAmbient * uAmbient * (0.75 + 0.25 * normal.y);
     vec3 light = lightColor * lightColor;
     return sqrt(surface * surface * (ambient + 0.85 * diffuse * light) + highlight * light);
+}
+
+// Mirrors a light that would shine from behind, so that the side which the camera sees is the lit one.
+vec3 fromTheFront(vec3 lightDirection) {
+    return lightDirection - 2.0 * min(dot(lightDirection, uForward), 0.0) * uForward;
 }
 )";
 

@@ -71,8 +71,13 @@ Matrix Camera::ViewMatrix() const {
     return Compose(back * -transform().Position(), back, Vector3(1));
 }
 
-Matrix Camera::ProjectionMatrix() const {
-    const float near = orthographic ? nearClipPlane : std::max(nearClipPlane, 0.001f);
+Frustum Camera::GetFrustum() const {
+    // A screen mask stands between an orthographic camera and its near plane.
+    return Frustum(ProjectionFrom(orthographic ? std::min(nearClipPlane, 0.0f) : nearClipPlane) * ViewMatrix());
+}
+
+Matrix Camera::ProjectionFrom(float near) const {
+    if (!orthographic) near = std::max(near, 0.001f);
     const Vector2 half = HalfSizeAt(near);
     return (orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>)(-half.x, half.x, -half.y, half.y, near,
                                                                               farClipPlane);

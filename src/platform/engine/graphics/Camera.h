@@ -39,8 +39,8 @@ public:
     float Aspect() const;
 
     Matrix ViewMatrix() const;
-    Matrix ProjectionMatrix() const;
-    Frustum GetFrustum() const { return Frustum(ProjectionMatrix() * ViewMatrix()); }
+    Matrix ProjectionMatrix() const { return ProjectionFrom(nearClipPlane); }
+    Frustum GetFrustum() const;
 
     Vector3 WorldToViewportPoint(Vector3 point) const;
     Vector3 ViewportToWorldPoint(Vector3 point) const;
@@ -80,6 +80,7 @@ protected:
     void OnDisable() override;
 
 private:
+    Matrix ProjectionFrom(float near) const;
     // Half the view's width and height at a distance.
     Vector2 HalfSizeAt(float distance) const;
 };

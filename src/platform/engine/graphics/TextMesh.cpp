@@ -17,13 +17,17 @@ void TextMesh::Describe(Fields<TextMesh>& fields) {
 }
 
 Bounds TextMesh::GetBounds() {
-    // The first time round may itself make the atlas grow.
-    for (int round = 0; round < 2 && mAtlasVersion != GetFont().AtlasVersion(); ++round) Rebuild();
+    Refresh();
     return mMesh->GetBounds().Transformed(transform().LocalToWorld());
 }
 
 void TextMesh::AddVisibleDraws(DrawList& list) {
     AddMesh(list, *mMesh, transform().LocalToWorld(), &GetFont().GetTexture());
+}
+
+void TextMesh::Refresh() {
+    // The first time round may itself make the atlas grow.
+    for (int round = 0; round < 2 && mAtlasVersion != GetFont().AtlasVersion(); ++round) Rebuild();
 }
 
 void TextMesh::Rebuild() {

@@ -29,6 +29,9 @@ private:
     }
 
     Font& GetFont() const { return Runtime::IsAlive(mFont) ? *mFont : Font::Default(); }
+    // Ahead of drawing, so that other texts hear in time when these glyphs make the atlas grow.
+    void LateUpdate() override { Refresh(); }
+    void Refresh();
     void Rebuild();
     void AddLine(std::u32string_view line, float baseline, std::vector<Vertex>& vertices) const;
 

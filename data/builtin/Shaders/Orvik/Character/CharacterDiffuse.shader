@@ -1,4 +1,4 @@
-// An avatar, lit by a light of its own so that it looks the same in every scene.
+// An avatar, lit by a light of its own, in place of the scene's.
 @shader Orvik/Character/CharacterDiffuse
 @color _Color 1 1 1 1
 @texture _MainTex
@@ -9,7 +9,7 @@
 @pass
 @fragment
 void main() {
-    outColor = vec4(fog(shade(baseColor().rgb, _LightVector.xyz, vec3(1.0))), 1.0);
+    outColor = vec4(fog(shade(baseColor().rgb, fromTheFront(_LightVector.xyz), vec3(1.0))), 1.0);
 }
 
 @level 0

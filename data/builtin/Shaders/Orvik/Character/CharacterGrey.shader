@@ -9,7 +9,7 @@
 @pass
 @fragment
 void main() {
-    outColor = vec4(fog(shade(grey(baseColor().rgb), _LightVector.xyz, vec3(1.0))), 1.0);
+    outColor = vec4(fog(grey(shade(baseColor().rgb, fromTheFront(_LightVector.xyz), vec3(1.0)))), 1.0);
 }
 
 @level 0
