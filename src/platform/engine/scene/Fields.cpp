@@ -30,10 +30,13 @@ Object* Pick(Asset& asset, References::Test accepts) {
     return accepts(asset) ? &asset : nullptr;
 }
 
-bool HasOperation(Component& component, std::string_view operation) {
-    FieldWalk walk{.operation = operation};
-    ComponentType::Walk(component, nullptr, walk);
-    return walk.found;
+Component* WithOperation(Component& named, std::string_view operation, bool orAnotherOnItsObject) {
+    for (const auto& component : named.sceneObject().Components()) {
+        FieldWalk walk{.operation = operation};
+        if (orAnotherOnItsObject || component.get() == &named) ComponentType::Walk(*component, nullptr, walk);
+        if (walk.found) return component.get();
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -77,9 +80,8 @@ std::vector<AuthoredCall> References::ResolveCalls(const Data& calls) {
         const Data& operation = entry["call"];
         const Value argument = entry.Get<Value>("argument", {});
         auto* target = Resolve<Component>(entry);
-        if (target && !HasOperation(*target, operation.Text())) {
-            operation.Fail(fmt::format("{} has no operation \"{}\" to call", target->TypeName(), operation.Text()));
-        }
+        if (target) target = WithOperation(*target, operation.Text(), entry.Find("component") == nullptr);
+        if (!target) operation.Fail(fmt::format("there is no operation \"{}\" to call", operation.Text()));
         resolved.push_back({target, operation.Text(), argument});
     }
     return resolved;

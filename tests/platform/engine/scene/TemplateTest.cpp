@@ -84,7 +84,8 @@ TEST_F(Templates, AFaultNamesTheFileAndThePlace) {
         {R"("type": "Walker", "pet": {"object": "x"})", R"(.pet.object: there is no object "x")"},
         {R"("type": "Walker", "pet": {"object": ""})", ".pet: the object has no Walker"},
         {R"("type": "Walker", "pet": {"asset": "cat"})", R"(.pet.asset: there is no asset "cat")"},
-        {R"("type": "Walker", "onArrive": [{"object": "", "call": "Fly"}])", ".onArrive[0].call: Transform has no"},
+        {R"("type": "Walker", "onArrive": [{"object": "", "call": "Fly"}])",
+         ".onArrive[0].call: there is no operation"},
     };
     for (const auto& [component, complaint] : cases) {
         const std::string json = R"({"children": [{"components": [{)" + component + "}]}]}";
