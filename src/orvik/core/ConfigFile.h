@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "orvik/core/Delegates.h"
+#include "orvik/core/OrderedMap.h"
+
+namespace Orvik {
+
+// The one reader and writer of INI files: "[section]" lines, "key=value" lines and "#" comments. Names are compared
+// exactly, and their order is kept. Opening adds to what the store holds. Failures are logged, never thrown.
+class ConfigFile : public Object {
+public:
+    using Section = OrderedMap<std::string, std::string>;
+
+    ConfigFile() = default;
+    explicit ConfigFile(const std::string& fileName) { open(fileName); }
+
+    // Creates the file when it is missing, and remembers it for save().
+    void open(const std::string& fileName);
+    // Does neither.
+    void openRead(const std::string& fileName);
+    // UTF-8, unless a byte-order mark says otherwise.
+    void open(std::span<const uint8_t> bytes);
+    void open_string(const std::string& sections);
+
+    std::string GetString(const std::string& sectionName, const std::string& key,
+                          const std::string& defaultValue) const;
+    // A value that is no whole number gives 0, not the default.
+    int GetInt(const std::string& sectionName, const std::string& key, int defaultValue) const;
+    void SetString(const std::string& sectionName, const std::string& key, const std::string& value);
+    void SetInt(const std::string& sectionName, const std::string& key, int value);
+    void RemoveSection(const std::string& section) { mSections.Remove(section); }
+    void RemoveValue(const std::string& section, const std::string& key);
+
+    bool checkSection(const std::string& sectionName) const { return mSections.Find(sectionName) != nullptr; }
+    Section getSection(const std::string& sectionName) const;
+    void setSection(const std::string& sectionName, const Section& section) { mSections[sectionName] = section; }
+
+    // A line break in a name or a value is written as a blank.
+    std::string serialize() const;
+    // Replaces the file whole. One that was there but could not be read is left alone.
+    void save() const { save(mFileName); }
+    void save(const std::string& fileName) const;
+    void clean();
+    void setFileName(std::string fileName) { mFileName = std::move(fileName); }
+
+private:
+    OrderedMap<std::string, Section> mSections;
+    std::string mFileName;
+    std::string mUnreadFileName;
+};
+
+}  // namespace Orvik

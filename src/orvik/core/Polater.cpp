@@ -1,0 +1,43 @@
+#include "orvik/core/Polater.h"
+
+namespace Orvik {
+
+Polater::Polater(float duration, bool ingoneTimeScale, CurveSet* curve, DelegateFloatMethod eventValueChange,
+                 DelegateMethod eventFinish) {
+    static int nextId = 0;
+    mInstanceID = nextId++;
+    Reset(duration, ingoneTimeScale, curve, std::move(eventValueChange), std::move(eventFinish));
+}
+
+void Polater::Reset(float duration, bool ingoneTimeScale, CurveSet* curve, DelegateFloatMethod eventValueChange,
+                    DelegateMethod eventFinish) {
+    mCurve = curve;
+    mEventValueChange = std::move(eventValueChange);
+    mEventFinish = std::move(eventFinish);
+    mValue = mKValue = 0;
+    mVel = duration == 0 ? INFINITY : 1 / duration;
+    mIngoneTimeScale = ingoneTimeScale;
+    mIsOver = false;
+}
+
+void Polater::Run(float deltaTime, float unscaleDeltaTime) {
+    if (mIsOver) return;
+    const float time = mIngoneTimeScale ? unscaleDeltaTime : deltaTime;
+    if (time != 0) mKValue = Clamp01(mKValue + mVel * time);
+    mValue = mCurve ? mCurve->Curve.Evaluate(mKValue) : mKValue;
+    mEventValueChange.CallIfSet(mValue);
+    if (mKValue == 1) SetToOver(true);
+}
+
+void Polater::SetToOver(bool isCallFinish) {
+    mIsOver = true;
+    if (isCallFinish) mEventFinish.CallIfSet(mInstanceID);
+}
+
+void Polater::Dispose() {
+    mEventValueChange = nullptr;
+    mEventFinish = nullptr;
+    Node::Dispose();
+}
+
+}  // namespace Orvik

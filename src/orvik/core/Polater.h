@@ -1,0 +1,43 @@
+#pragma once
+
+#include "orvik/core/CurvePackage.h"
+#include "orvik/core/Lifecycle.h"
+#include "orvik/core/Node.h"
+
+namespace Orvik {
+
+// A progress that runs from 0 to 1, through a curve when there is one. It reports its value at every step, and its id
+// to the finish callback. A negative duration never advances.
+class Polater : public Node, public IRunable {
+public:
+    // Stands still until Reset.
+    Polater() = default;
+    Polater(float duration, bool ingoneTimeScale, CurveSet* curve, DelegateFloatMethod eventValueChange,
+            DelegateMethod eventFinish);
+
+    // Starts again, under the same id.
+    void Reset(float duration, bool ingoneTimeScale, CurveSet* curve, DelegateFloatMethod eventValueChange,
+               DelegateMethod eventFinish);
+    void Run(float deltaTime, float unscaleDeltaTime) override;
+    void SetToOver(bool isCallFinish);
+    // Also forgets the callbacks.
+    void Dispose() override;
+
+    int ID() const { return mInstanceID; }
+    bool IsOver() const { return mIsOver; }
+    float GetValue() const { return mValue; }
+    float IValue() const { return 1 - mValue; }
+
+private:
+    Ref<CurveSet> mCurve;
+    DelegateFloatMethod mEventValueChange;
+    DelegateMethod mEventFinish;
+    int mInstanceID = 0;
+    float mValue = 0;
+    float mKValue = 0;
+    float mVel = 0;
+    bool mIngoneTimeScale = false;
+    bool mIsOver = false;
+};
+
+}  // namespace Orvik
