@@ -71,9 +71,11 @@ TEST_F(BindingBench, CallsFromScripts) {
 
     const auto compare = [&](const char* what, const char* statement) {
         const auto seconds = [&](const char* object) {
-            return Bench::Seconds([&] { Lua(fmt::format("local o = {} for i = 1, {} do {} end", object, kCalls, statement)); });
+            return Bench::Seconds(
+                [&] { Lua(fmt::format("local o = {} for i = 1, {} do {} end", object, kCalls, statement)); });
         };
-        Bench::Report(fmt::format("{}, against a binding by hand", what), seconds("bound") / seconds("byHand"), Bench::AtMost(1.5));
+        Bench::Report(fmt::format("{}, against a binding by hand", what), seconds("bound") / seconds("byHand"),
+                      Bench::AtMost(1.5));
     };
     compare("a method call", "o:Tick(1)");
     compare("an inherited method call", "o:Add(1)");

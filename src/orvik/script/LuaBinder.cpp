@@ -50,7 +50,8 @@ void DeclareFramework(const Module& orvik) {
 // clang-format on
 
 void DeclareRuntime(const Module& runtime) {
-    runtime.CallbackConstructors({"Action", "IntPredicate", "IntAction", "IntComparison", "BoolAction", "BoolFunction"});
+    runtime.CallbackConstructors(
+        {"Action", "IntPredicate", "IntAction", "IntComparison", "BoolAction", "BoolFunction"});
 }
 
 }  // namespace

@@ -47,9 +47,8 @@ protected:
             .Field<&Dog::toy>("toy")
             .Field<&Dog::place>("place")
             .Field<&Dog::tricks>("tricks");
-        Globals().Class<Animal>("Animal").New<>().Field<&Animal::legs>("legs").StaticProperty("count", [] {
-            return Animal::sCount;
-        });
+        Globals().Class<Animal>("Animal").New<>().Field<&Animal::legs>("legs").StaticProperty(
+            "count", [] { return Animal::sCount; });
         Globals()
             .Class<SceneObject>("SceneObject")
             .Static("New", [] { return &SceneObject::Create("thing"); })
@@ -107,7 +106,8 @@ TEST_F(Bindings, AWrongCallIsAnErrorThatNamesThePlaceTheClassAndTheMember) {
         {"dog:Race(Animal.New(), 1)", "Dog.Race: argument 1: expected Dog, got Animal"},
         {"dog:Race(io.stdout, 1)", "Dog.Race: argument 1: expected Dog, got userdata"},
         {"dog:Race(dog, '1')", "Dog.Race: argument 2: expected number, got string"},
-        {"dog:Fetch(print)", "Dog.Fetch: expected (string) or (integer, boolean?) or (Vector2) or (Vector3), got (function)"},
+        {"dog:Fetch(print)",
+         "Dog.Fetch: expected (string) or (integer, boolean?) or (Vector2) or (Vector3), got (function)"},
         {"dog.legs = 0/0", "Animal.legs: expected an integer from"},
         {"dog.place = Color.red", "Dog.place: expected Vector3, got table"},
         {"dog.tricks = {{}}", "Dog.tricks: expected string, got table"},
@@ -214,7 +214,7 @@ TEST_F(Bindings, TheValueTypesAgreeWithTheEngine) {
         assert(hit and ray:GetPoint(distance) == Vector3.right * 3)
         assert(Bounds.New(Vector3.zero, Vector3.one * 2):Intersects(Bounds.New(Vector3.right * 1.4, Vector3.one)))
         assert(Vector2.MoveTowards(Vector2.zero, Vector2(3, 4), 2.5) == Vector2(1.5, 2))
-        assert(tostring(Color.Lerp(Color.red, Color.clear, 0.5)) == "(0.5, 0, 0, 0.5)")
+        assert(tostring(Color.Lerp(Color.red, Color.clear, 0.5)) == '(0.5, 0, 0, 0.5)')
         assert(GetValueType(Rect.New(0, 0, 2, 2).center) == "Vector2" and LayerMask.GetMask(0, 5) == 33)
     )");
 }

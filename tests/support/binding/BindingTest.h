@@ -12,8 +12,8 @@ protected:
     void StartScripts() {
         ExportOwnClasses(Globals());
         mState->LinkClasses();
-        for (const std::string name : {"State", "Mathf", "Vector3", "Quaternion", "Vector2", "Vector4", "Color", "Ray", "Bounds",
-                                 "RaycastHit", "Touch", "LayerMask", "Plane", "TypeOf", "ValueType"}) {
+        for (const std::string name : {"State", "Mathf", "Vector3", "Quaternion", "Vector2", "Vector4", "Color", "Ray",
+                                       "Bounds", "RaycastHit", "Touch", "LayerMask", "Plane", "TypeOf", "ValueType"}) {
             const Stack stack = mState->Top();
             const StackGuard guard(stack);
             const std::string path = SourcePath("data/Runtimes/Base/" + name + ".lua");

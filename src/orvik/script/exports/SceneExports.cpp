@@ -59,15 +59,19 @@ Component& AddComponent(SceneObject& object, ScriptClass& type) {
 // A component answers these for its object.
 template <class T>
 ClassBuilder<T> WithObjectMembers(ClassBuilder<T> type) {
-    return type.Property("name", [](T& self) { return self.Name(); }, [](T& self, std::string name) { ObjectOf(self).SetName(std::move(name)); })
+    return type
+        .Property(
+            "name", [](T& self) { return self.Name(); },
+            [](T& self, std::string name) { ObjectOf(self).SetName(std::move(name)); })
         .template Property<&T::transform>("transform")
         .template Method<&T::Destroy>("Destroy")
         .Method("GetComponent", [](T& self, ScriptClass& type) { return First(OfType(self, type)); })
         .template Method<&Named<T>>("GetComponent")
         .template Method<&OfType<T>>("GetComponents")
-        .Method("GetComponentInChildren", [](T& self, ScriptClass& type, std::optional<bool> includeInactive) {
-            return First(OfTypeInChildren(self, type, includeInactive));
-        })
+        .Method("GetComponentInChildren",
+                [](T& self, ScriptClass& type, std::optional<bool> includeInactive) {
+                    return First(OfTypeInChildren(self, type, includeInactive));
+                })
         .template Method<&OfTypeInChildren<T>>("GetComponentsInChildren")
         .template Method<&InParent<T>>("GetComponentInParent")
         .Method("SendMessage", [](T& self, std::string_view operation, const std::optional<Value>& argument) {
@@ -77,9 +81,13 @@ ClassBuilder<T> WithObjectMembers(ClassBuilder<T> type) {
 
 void ExportObjects(const Module& engine) {
     WithObjectMembers(engine.Class<SceneObject>("SceneObject"))
-        .Static("New", [](const std::optional<std::string>& name) { return &SceneObject::Create(name.value_or("Object")); })
+        .Static("New",
+                [](const std::optional<std::string>& name) { return &SceneObject::Create(name.value_or("Object")); })
         .Static<&Scene::Find>("Find")
-        .Method("Instantiate", [](SceneObject& self, std::optional<Transform*> parent) { return &self.Instantiate(parent.value_or(nullptr)); })
+        .Method("Instantiate",
+                [](SceneObject& self, std::optional<Transform*> parent) {
+                    return &self.Instantiate(parent.value_or(nullptr));
+                })
         .Method<&AddComponent>("AddComponent")
         .Method<&SceneObject::SetActive>("SetActive")
         .Property<&SceneObject::IsActive, &SceneObject::SetActive>("active")
@@ -109,10 +117,15 @@ void ExportTransforms(const Module& engine) {
         .Property<&Transform::Forward>("forward")
         .Property<&Transform::Up>("up")
         .Property<&Transform::Right>("right")
-        .Property("parent", [](Transform& self) { return self.Parent(); }, [](Transform& self, Transform* parent) { self.SetParent(parent); })
+        .Property(
+            "parent", [](Transform& self) { return self.Parent(); },
+            [](Transform& self, Transform* parent) { self.SetParent(parent); })
         .Property<&Transform::Root>("root")
         .Property<&Transform::ChildCount>("childCount")
-        .Method("SetParent", [](Transform& self, Transform* parent, std::optional<bool> keepWorldPlace) { self.SetParent(parent, keepWorldPlace.value_or(true)); })
+        .Method("SetParent",
+                [](Transform& self, Transform* parent, std::optional<bool> keepWorldPlace) {
+                    self.SetParent(parent, keepWorldPlace.value_or(true));
+                })
         .Method<&Transform::GetChild>("GetChild")
         .Method<&Transform::Find>("Find")
         .Method<&Transform::IsChildOf>("IsChildOf")
@@ -123,8 +136,10 @@ void ExportTransforms(const Module& engine) {
         .Method<&Transform::TransformPoint>("TransformPoint")
         .Method<&Transform::InverseTransformPoint>("InverseTransformPoint")
         .Method("TransformDirection", [](Transform& self, Vector3 direction) { return self.Rotation() * direction; })
-        .Method("Translate", [](Transform& self, Vector3 step) { self.SetPosition(self.Position() + self.Rotation() * step); })
-        .Method("Rotate", [](Transform& self, Vector3 angles) { self.SetLocalRotation(self.LocalRotation() * FromEuler(angles)); })
+        .Method("Translate",
+                [](Transform& self, Vector3 step) { self.SetPosition(self.Position() + self.Rotation() * step); })
+        .Method("Rotate", [](Transform& self,
+                             Vector3 angles) { self.SetLocalRotation(self.LocalRotation() * FromEuler(angles)); })
         .Method("LookAt", [](Transform& self, Vector3 point) { self.LookAt(point); })
         .Method("LookAt", [](Transform& self, Transform& target) { self.LookAt(target.Position()); });
 

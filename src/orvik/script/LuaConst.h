@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "orvik/core/GlobalSettings.h"
+
+// Where scripts lie on the device.
+class LuaConst {
+public:
+    // Below the script root.
+    static constexpr const char* kModuleFolder = "Lua";
+    static constexpr const char* kBaseFolder = "Base";
+
+    static constexpr const char* osDir = "Android";
+    static constexpr bool openLuaSocket = false;
+    static constexpr bool openRemoteDebugger = false;
+
+    static std::string luaRuntime() { return Orvik::GlobalSettings::PersistentPath() + "/Runtimes"; }
+    static std::string luaDir() { return luaRuntime() + "/" + kModuleFolder; }
+    static std::string bindingDir() { return luaRuntime() + "/" + kBaseFolder + "/"; }
+    static std::string bindingCoreDir() { return Orvik::GlobalSettings::AppPath() + "/Scripts/" + kBaseFolder; }
+    static std::string luaResDir() { return Orvik::GlobalSettings::PersistentPath() + "/" + osDir + "/Lua"; }
+    static std::string debuggerDir() { return luaResDir() + "/debugger/"; }
+};

@@ -1,0 +1,187 @@
+#include "orvik/script/LuaFramework.h"
+
+#include <fmt/core.h>
+
+#include "orvik/core/Debugger.h"
+#include "orvik/core/GameMain.h"
+#include "orvik/core/GameTimeMgr.h"
+#include "orvik/core/MessageMgr.h"
+#include "orvik/script/LuaBinder.h"
+#include "orvik/script/LuaConst.h"
+#include "orvik/script/LuaGlobals.h"
+#include "orvik/script/LuaModules.h"
+#include "platform/runtime/Clock.h"
+
+namespace Orvik {
+namespace {
+
+using Binding::ScriptError;
+using Binding::StackGuard;
+
+constexpr const char* kBaseScripts[] = {"State", "Mathf",  "Vector3",   "Quaternion",  "Vector2", "Vector4",
+                                        "Color", "Ray",    "Bounds",    "RaycastHit",  "Touch",   "LayerMask",
+                                        "Plane", "TypeOf", "ValueType", "BindingFlags"};
+
+// How long a frame stands still for the module loader, which can reach the framework only then.
+constexpr std::chrono::milliseconds kLoaderShareOfFrame{20};
+
+}  // namespace
+
+LuaFramework::LuaFramework() = default;
+LuaFramework::~LuaFramework() = default;
+
+LuaFramework& LuaFramework::GetInstance() {
+    static auto& instance = *new LuaFramework;
+    return instance;
+}
+
+Routine LuaFramework::InitFrameworkModules() {
+    if (isLuaFrameworkInit) {
+        Debugger::Warn("LuaFramework is already Init");
+        co_return;
+    }
+    LuaModules modules;
+    OpenState(modules);
+    RunMainScript();
+    co_await NextFrame();
+
+    Debugger::Log("LuaFramework ->  OnFrameworkStart");
+    CallLuaFunction("OnInitFramework");
+    co_await NextFrame();
+
+    LoadModulesInBackground(std::move(modules));
+    while (!RunningState().AwaitReturn(kLoaderShareOfFrame)) co_await NextFrame();
+    co_await NextFrame();
+
+    RunningState().Collect();
+    GameMain::CollectGarbage();
+    co_await NextFrame();
+
+    GameMain::Runables().Add(this);
+}
+
+void LuaFramework::OnMainStart() {
+    if (!isLuaFrameworkInit) return;
+    Debugger::Log("LuaFramework ->  OnMainStart");
+    CallLuaFunction("OnMainStart");
+}
+
+void LuaFramework::CallLuaFunction(const std::string& method) {
+    if (!mLuastate) return;
+    mLuastate->WhenAtHand([&state = *mLuastate, method] {
+        if (const auto function = state.GetFunction(method)) function->Call();
+    });
+}
+
+void LuaFramework::SendLuaEventMsg(const Value& eventkey, const Value::Array& args) {
+    if (CanHandleEvents()) Debugger::Guard([&] { lfHandleEventMsg->Call(eventkey, Binding::Spread{args}); });
+}
+
+void LuaFramework::OnHandleEventMsg(const Value& eventkey, const Value& param) {
+    if (const auto* arguments = param.If<Value::Array>()) return SendLuaEventMsg(eventkey, *arguments);
+    if (!CanHandleEvents()) return;
+    if (param.IsNull()) return Debugger::Exception(NullReferenceError());
+    Debugger::Guard([&] { lfHandleEventMsg->Call(eventkey, param); });
+}
+
+void LuaFramework::SetDebugEvent(bool value) {
+    if (isLuaFrameworkInit)
+        mLuastate->WhenAtHand([&state = *mLuastate, value] { state.SetGlobal("DEBUG_EVENT", value); });
+}
+
+void LuaFramework::LuaGC() {
+    if (mLuastate) mLuastate->WhenAtHand([&state = *mLuastate] { state.CollectGarbage(); });
+}
+
+void LuaFramework::Reset() {
+    lfHandleNetMsg = nullptr;
+    lfHandleEventMsg = nullptr;
+    mIsClosing = true;
+    mLuastate.reset();
+    mIsClosing = false;
+    isLuaFrameworkInit = false;
+    GameMain::CollectGarbage();
+}
+
+std::string LuaFramework::LuaRoot() {
+    return ScriptFiles().Root();
+}
+
+void LuaFramework::OnApplicationPause(bool state) {
+    if (state) Debugger::Guard([this] { LuaGC(); });
+}
+
+void LuaFramework::Run(float, float) {
+    if (!isLuaFrameworkInit) return;
+    mLuastate->Update(GameTimeMgr::DeltaTime(), GameTimeMgr::UnscaleDeltaTime());
+    mLuastate->Collect();
+    UpdateMouseInput();
+}
+
+void LuaFramework::OpenState(LuaModules& modules) {
+    Debugger::Log("LuaFramework ->  Start");
+    mLuastate = std::make_unique<Binding::LuaState>();
+    OpenFrameworkLibs(*mLuastate);
+    ScriptFiles::ServeRequire(mLuastate->Top());
+    modules.CreateLuaModulesPackage(mLuastate->Top());
+
+    Debugger::Log("LuaFramework ->  Bind");
+    LuaBinder::Bind(*mLuastate);
+
+    Debugger::Log("LuaFramework ->  OpenBaseLib");
+    BindingBaseStart();
+}
+
+void LuaFramework::BindingBaseStart() {
+    const ScriptFiles files;
+    const Binding::Stack stack = mLuastate->Top();
+    for (const char* name : kBaseScripts) {
+        const StackGuard guard(stack);
+        const std::string path = fmt::format("{}{}/{}.lua", files.Root(), LuaConst::kBaseFolder, name);
+        if (!files.DoFile(stack, path)) throw ScriptError::FromTop(stack);
+    }
+    mLuastate->Start();
+}
+
+void LuaFramework::RunMainScript() {
+    Debugger::Log("LuaFramework ->  Load Main.lua");
+    const Binding::Stack stack = mLuastate->Top();
+    const StackGuard guard(stack);
+    if (!ScriptFiles().DoFile(stack, LuaRoot() + "Main.lua")) {
+        const ScriptError error = ScriptError::FromTop(stack);
+        throw ScriptError(fmt::format("Main Lua Load Failed: {}", error.what()), error.Trace());
+    }
+    lfHandleNetMsg = mLuastate->GetFunction("OnHandleNetMsg");
+    lfHandleEventMsg = mLuastate->GetFunction("OnHandleEventMsg");
+    MessageMgr::GetInstance().AddReceicer(kLuaEventMsg, {this, &LuaFramework::OnHandleEventMsg});
+}
+
+void LuaFramework::LoadModulesInBackground(LuaModules modules) {
+    Binding::LuaState& state = RunningState();
+    state.Lend([this, stack = state.Top(), modules = std::move(modules)] {
+        const int32_t started = Clock::RealTickCount();
+        try {
+            modules.LoadAllLuaModulesFile(stack);
+        } catch (const std::exception& error) {
+            if (!mIsClosing) Debugger::Exception(error);
+        }
+        Debugger::Log(fmt::format("InitLuaModules Use Time: {}", Clock::TicksBetween(started, Clock::RealTickCount())));
+        isLuaFrameworkInit = true;
+    });
+}
+
+void LuaFramework::UpdateMouseInput() {
+    if (Input::KeyDown(Key::Escape)) MessageMgr::GetInstance().Send(kLuaEventMsg, "E_GAME_QUIT", "");
+}
+
+bool LuaFramework::CanHandleEvents() const {
+    if (!lfHandleEventMsg) Debugger::Error("lfHandleEventMsg is null,Lua Event Msg Error");
+    return lfHandleEventMsg;
+}
+
+Binding::LuaState& LuaFramework::RunningState() const {
+    if (!mLuastate) throw Error("The Lua host was reset while it started");
+    return *mLuastate;
+}
+
+}  // namespace Orvik
