@@ -1,0 +1,43 @@
+#include "orvik/net/CheckPointMgr.h"
+
+#include <fmt/core.h>
+
+#include "orvik/core/Debugger.h"
+#include "orvik/core/GlobalSettings.h"
+#include "orvik/net/NetworkMgr.h"
+#include "platform/runtime/Text.h"
+
+namespace Orvik {
+namespace {
+
+constexpr int kTimeOutMilliseconds = 10'000;
+
+}  // namespace
+
+CheckPointMgr& CheckPointMgr::GetInstance() {
+    static auto& instance = *new CheckPointMgr;
+    return instance;
+}
+
+void CheckPointMgr::OnStart() {
+    mCheckPointURL = GlobalSettings::GetGlobalValue("NETWORK", "URL_LOG_CHECK_POINT");
+    SendCreateDot("1001");
+}
+
+void CheckPointMgr::SendCreateDot(const std::string& operaId) {
+    Send(fmt::format("logName=createdot,imei={},model={},version={},screen={},opera={}",
+                     GlobalSettings::SystemDeviceIMEI(), Text::Replace(GlobalSettings::SystemDeviceModel(), ",", " "),
+                     GlobalSettings::SystemOS(), GlobalSettings::ScreenInfo(), operaId));
+}
+
+void CheckPointMgr::Send(const std::string& pointData) {
+    Debugger::Log("Check Point URL: " + mCheckPointURL);
+    if (mCheckPointURL.empty() || mCheckPointURL == " " || mCheckPointURL == "0") {
+        return Debugger::Warn("CheckPoint URL is Null,Send failed");
+    }
+    if (pointData.empty()) return Debugger::Warn("CheckPoint Data is Null,Send failed");
+    Debugger::Log("Check Point: " + pointData);
+    NetworkMgr::GetInstance().HttpPostRequest(mCheckPointURL, pointData, "", kTimeOutMilliseconds, nullptr);
+}
+
+}  // namespace Orvik

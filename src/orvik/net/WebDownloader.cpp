@@ -1,0 +1,157 @@
+#include "orvik/net/WebDownloader.h"
+
+#include <fmt/core.h>
+
+#include "orvik/core/Debugger.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/runtime/Clock.h"
+
+namespace Orvik {
+namespace {
+
+constexpr int kNoContent = 204;
+constexpr int kSpeedWindowMilliseconds = 1000;
+constexpr int kAnswerChecks = 20, kNoAnswerInTime = 401;
+constexpr float kSecondsBetweenChecks = 0.5f;
+
+}  // namespace
+
+void WebDownloader::Start() {
+    Log::Info("starting WebDownloader");
+}
+
+std::string WebDownloader::ParseFileName(const std::string& Url) {
+    const size_t backslash = Url.rfind('\\');
+    return backslash != std::string::npos ? Url.substr(backslash + 1) : Files::NameOf(Url);
+}
+
+void WebDownloader::download(std::string Url, std::string SavePath, bool ShowLog) {
+    mUrl = std::move(Url);
+    mSavePath = std::move(SavePath);
+    mShowLog = ShowLog;
+    mLength = mCurrentLength = 0;
+    mRetCode = kComplete;
+    mErrMsg.clear();
+}
+
+int WebDownloader::SyncDownLoad(bool isCont, const std::stop_token& stop) {
+    mIsReadingBody = false;
+    if (mUrl.empty()) return End(kNoFileName, "FileName is NULL");
+    mFileName = ParseFileName(mUrl);
+
+    std::optional<Files::Writer> file;
+    try {
+        const std::string path = Files::JoinInside(mSavePath, mFileName);
+        file.emplace(path, isCont ? Files::Writer::Mode::Append : Files::Writer::Mode::Truncate);
+        mCurrentLength = Files::SizeOf(path);
+        HttpRequest{.url = mUrl}.Check();
+    } catch (const IoError& error) {
+        return End(kCannotOpenFile, fmt::format("open out stream error: {}", error.what()));
+    } catch (const FormatError&) {
+        return End(kNotHttp, "create web request error " + mUrl);
+    }
+
+    const bool isResuming = mCurrentLength > 0;
+    HttpResponse response = Fetch(*file, stop);
+    // The answer started neither at the file's end nor at 0, so it was of no use.
+    if (isResuming && mCurrentLength == 0 && !mIsReadingBody) response = Fetch(*file, stop);
+    return Conclude(response, *file);
+}
+
+HttpResponse WebDownloader::Fetch(Files::Writer& file, const std::stop_token& stop) {
+    const auto onHead = [&](const HttpResponse& response) { TakeHead(response, file); };
+    const auto onBody = [&](std::span<const uint8_t> bytes) {
+        file.Write(bytes);
+        CountBytes(bytes.size());
+    };
+    return Http::Send({.url = mUrl, .rangeFrom = mCurrentLength}, {onHead, onBody}, stop);
+}
+
+void WebDownloader::TakeHead(const HttpResponse& response, Files::Writer& file) {
+    if (response.status == kNoContent) return;
+    const int64_t from = response.rangeFrom.value_or(0);
+    if (from != mCurrentLength) {
+        DebugLog("server do not support continues download");
+        file.Restart();
+        mCurrentLength = 0;
+        if (from != 0) throw IoError(fmt::format("The server answered from byte {}", from));
+    }
+    mLength = response.wholeLength.value_or(response.contentLength + from);
+    DebugLog(fmt::format("total count is : {}", GetLength()));
+    mWindowStart = Clock::RealTickCount();
+    mWindowBytes = 0;
+    mIsReadingBody = true;
+}
+
+void WebDownloader::CountBytes(size_t count) {
+    const int32_t now = Clock::RealTickCount();
+    if (const int32_t elapsed = Clock::TicksBetween(now, mWindowStart); elapsed > kSpeedWindowMilliseconds) {
+        mSpeed = static_cast<float>(std::exchange(mWindowBytes, 0)) * 1000 / static_cast<float>(elapsed);
+        mWindowStart = now;
+    }
+    mWindowBytes += static_cast<int64_t>(count);
+    mCurrentLength += static_cast<int64_t>(count);
+}
+
+int WebDownloader::Conclude(const HttpResponse& response, Files::Writer& file) {
+    if (response.status == kNoContent) return End(kNoBody, "Get Response Stream Error");
+    if (!mIsReadingBody) return End(response.status != 0 ? response.status : kNoAnswer, response.FailureText());
+
+    mSpeed = -1;
+    DebugLog(fmt::format("downloaded ended : {} total : {}", GetCurrentLength(), GetLength()));
+    if (mCurrentLength != mLength) {
+        DebugLog(fmt::format("status code {}", response.status));
+        return End(response.status, "download interrupted");
+    }
+    try {
+        file.Flush();
+    } catch (const IoError& error) {
+        return End(kFailedAtTheEnd, error.what());
+    }
+    return End(response.error.empty() ? kComplete : kFailedAtTheEnd, response.error);
+}
+
+int WebDownloader::End(int code, std::string message) {
+    mErrMsg = std::move(message);
+    return mRetCode = code;
+}
+
+RoutineHandle WebDownloader::BeginDownLoad(Behaviour& Parent, bool isCont) {
+    return Parent.StartRoutine(DownLoadOverFrames(isCont));
+}
+
+Routine WebDownloader::DownLoadOverFrames(bool isCont) {
+    mIsReadingBody = false;
+    std::atomic<bool> isOver = false;
+    std::jthread transfer([&](const std::stop_token& stop) {
+        SyncDownLoad(isCont, stop);
+        isOver = true;
+    });
+    for (int check = 0; check < kAnswerChecks && !isOver && !mIsReadingBody; ++check) {
+        co_await Seconds(kSecondsBetweenChecks);
+    }
+    if (!isOver && !mIsReadingBody) {
+        transfer = {};
+        End(kNoAnswerInTime, "Wait Response Time Out");
+    }
+    if (!mIsReadingBody) DebugLog("Get Response Error");
+    for (int64_t seen = 0; !isOver;) {
+        const int64_t total = mCurrentLength;
+        DebugLog(fmt::format("current : {} total downloaded : {}", total - std::exchange(seen, total), total));
+        co_await NextFrame();
+    }
+}
+
+float WebDownloader::Progress() const {
+    constexpr int64_t kSteps = 10'000;
+    const int64_t length = mLength;
+    const int64_t steps = length == 0 ? 0 : mCurrentLength * kSteps / length;
+    return static_cast<float>(steps) / kSteps;
+}
+
+void WebDownloader::DebugLog(const std::string& Message) const {
+    if (mShowLog) Debugger::Log(Message);
+}
+
+}  // namespace Orvik

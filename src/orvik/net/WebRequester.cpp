@@ -1,0 +1,179 @@
+#include "orvik/net/WebRequester.h"
+
+#include <fmt/core.h>
+
+#include "orvik/core/Debugger.h"
+#include "orvik/core/GameMain.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Text.h"
+
+namespace Orvik {
+namespace {
+
+using Retcode = WebRequestRetcode;
+
+constexpr const char* kFormType = "application/x-www-form-urlencoded";
+
+void Post(DelegateMsgMethod callback, int code, Value body = {}) {
+    if (!callback) return;
+    GameMain::AddDelegateCallMethod(
+        [callback = std::move(callback), code, body = std::move(body)](const Value&) { callback(code, body); });
+}
+
+void FailStart(DelegateMsgMethod callback, const std::string& reason) {
+    Debugger::Error("Http error<AsynRequest>:" + reason);
+    Post(std::move(callback), Retcode::EXCEPTION_ON_REQUEST);
+}
+
+// The requester's own time-out must come first, or a patient request would end with the wrong code.
+HttpRequest Outlasting(HttpRequest request, int timeOut) {
+    request.stallSeconds += std::max(timeOut, 0) / 1000;
+    return request;
+}
+
+HttpRequest UploadOf(const std::string& url, const std::string& filePath, const std::string& headinfo) {
+    if (Files::SizeOf(filePath) > INT32_MAX) throw RangeError("The file is too large to upload: " + filePath);
+    return {.url = url, .body = Files::ReadAll(filePath), .contentType = kFormType, .authorization = headinfo};
+}
+
+}  // namespace
+
+WebRequester::AsyncRequestStruct::AsyncRequestStruct(Kind kind, HttpRequest request, int timeOut,
+                                                     DelegateMsgMethod callback)
+    : mKind(kind),
+      mStamp(Clock::RealTickCount()),
+      mTimeOut(timeOut),
+      mCallback(std::move(callback)),
+      mTransfer(Outlasting(std::move(request), timeOut),
+                [this](HttpResponse& response) { callbackAsynRequest(response); }) {}
+
+bool WebRequester::AsyncRequestStruct::TryTimeOut() {
+    const int32_t now = Clock::RealTickCount();
+    if (Clock::TicksBetween(now, mStamp) <= mTimeOut || !Claim()) return false;
+    Debugger::Error(fmt::format("Request TimeOut: Current:{}    Stamp: {} ", now, mStamp));
+    Post(std::move(mCallback), Retcode::TIME_OUT);
+    return true;
+}
+
+void WebRequester::AsyncRequestStruct::callbackAsynRequest(HttpResponse& response) {
+    if (!Claim()) return;
+    // Writing a body counts as starting the request. UploadFile reports that failure itself.
+    if (!response.wasSent && mKind == Kind::Upload) return;
+    if (!response.wasSent && mKind == Kind::Post) return FailStart(std::move(mCallback), response.error);
+    if (!response.error.empty()) {
+        Debugger::Error("Http error<callbackAsynRequest>:" + response.error);
+        return Post(std::move(mCallback), Retcode::EXCEPTION_ON_RESPONSE);
+    }
+    if (!response.IsSuccess()) Debugger::Error(fmt::format("Http Response Abnormal: {}", response.status));
+    Post(std::move(mCallback), response.IsSuccess() ? Retcode::SUCCESS : Retcode::ABNORMAL, std::move(response.body));
+}
+
+bool WebRequester::AsynGetRequest(std::string url, std::string headinfo, int timeOut, DelegateMsgMethod callback) {
+    return Enqueue({TYPE_GET, std::move(url), "", std::move(headinfo), timeOut, std::move(callback)});
+}
+
+bool WebRequester::AsynPostRequest(std::string url, std::string postData, std::string headinfo, int timeOut,
+                                   DelegateMsgMethod callback) {
+    return Enqueue({TYPE_POST, std::move(url), std::move(postData), std::move(headinfo), timeOut, std::move(callback)});
+}
+
+bool WebRequester::Enqueue(AsyncRequestOpera request) {
+    const std::lock_guard lock(mMutex);
+    mListAsyncRequestOpera.push_back(std::move(request));
+    return true;
+}
+
+bool WebRequester::UploadFile(const std::string& url, const std::string& filePath, const std::string& headinfo,
+                              int timeOut, const DelegateMsgMethod& callback) {
+    const auto fail = [&](const std::string& complaint, int code) {
+        Debugger::Error(complaint);
+        callback.CallIfSet(code, Value());
+        return false;
+    };
+    if (!Files::Exists(filePath)) return fail("UploadFile Not Exist: " + filePath, Retcode::FILE_NOT_EXIST);
+
+    // Listed only once it has gone out, so that the network thread leaves it alone until then.
+    std::list<AsyncRequestStruct> upload;
+    std::string failure;
+    try {
+        upload.emplace_back(AsyncRequestStruct::Kind::Upload, UploadOf(url, filePath, headinfo), timeOut, callback);
+        if (const HttpTransfer& transfer = upload.back().Transfer(); !transfer.AwaitSent()) {
+            failure = transfer.Response().FailureText();
+        }
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) return fail("Http error<UploadFile>:" + failure, Retcode::EXCEPTION_ON_REQUEST);
+
+    const std::lock_guard lock(mMutex);
+    mListAsyncRequest.splice(mListAsyncRequest.end(), upload);
+    return true;
+}
+
+void WebRequester::Run(float, float) {
+    const std::lock_guard lock(mMutex);
+    if (!mListAsyncRequestOpera.empty()) {
+        AsynRequest(std::move(mListAsyncRequestOpera.front()));
+        mListAsyncRequestOpera.pop_front();
+    }
+    mListAsyncRequest.remove_if([](const AsyncRequestStruct& request) { return request.Transfer().IsDone(); });
+    const auto late = std::ranges::find_if(mListAsyncRequest, &AsyncRequestStruct::TryTimeOut);
+    if (late != mListAsyncRequest.end()) mListAsyncRequest.erase(late);
+}
+
+void WebRequester::AsynRequest(AsyncRequestOpera request) {
+    using enum AsyncRequestStruct::Kind;
+    try {
+        mListAsyncRequest.emplace_back(request.stype == TYPE_GET ? Get : Post,
+                                       createRequest(request.url, request.stype, request.param, request.headinfo),
+                                       request.timeOut, request.callback);
+    } catch (const std::exception& error) {
+        FailStart(std::move(request.callback), error.what());
+    }
+}
+
+void WebRequester::AbortAll() {
+    const std::lock_guard lock(mMutex);
+    mListAsyncRequest.clear();
+}
+
+HttpRequest WebRequester::createRequest(const std::string& url, int stype, const std::string& param,
+                                        const std::string& headinfo) {
+    HttpRequest request{.url = url, .authorization = headinfo, .keepAlive = false, .useProxy = false};
+    request.contentType = stype == TYPE_GET ? "text/html;charset=UTF-8" : kFormType;
+    if (stype != TYPE_GET) request.body = Text::ToBytes(param);
+    request.Check();
+    return request;
+}
+
+std::optional<Bytes> WebRequester::Request(int stype, const std::string& url, const std::string& param, int timeOut) {
+    try {
+        HttpRequest request = Outlasting(createRequest(url, stype, param, ""), timeOut);
+        request.timeOut = std::max(timeOut, 1);
+        HttpResponse response = Http::Send(request);
+        if (!response.error.empty()) throw IoError(response.error);
+        return std::move(response.body);
+    } catch (const Error& error) {
+        Debugger::Error(fmt::format("Http Request Error :{}", error.what()));
+        return std::nullopt;
+    }
+}
+
+std::optional<Bytes> WebRequester::GetRequest(const std::string& url, int timeOut) {
+    return Request(TYPE_GET, url, "", timeOut);
+}
+
+std::optional<Bytes> WebRequester::PostRequest(const std::string& url, const std::string& postData, int timeOut) {
+    return Request(TYPE_POST, url, postData, timeOut);
+}
+
+std::string WebRequester::GetRequestMsg(const std::string& url, int timeOut) {
+    return Text::FromUtf8(GetRequest(url, timeOut).value_or(Bytes()));
+}
+
+std::string WebRequester::PostRequestMsg(const std::string& url, const std::string& postData, int timeOut) {
+    return Text::FromUtf8(PostRequest(url, postData, timeOut).value_or(Bytes()));
+}
+
+}  // namespace Orvik

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <deque>
+#include <list>
+#include <mutex>
+
+#include "orvik/core/Lifecycle.h"
+#include "platform/runtime/Http.h"
+
+namespace Orvik {
+
+// What a result callback gets first. Only SUCCESS and ABNORMAL come with a body.
+struct WebRequestRetcode {
+    static constexpr int SUCCESS = 0;
+    // The answer came whole, with a status that is neither a success nor an error, such as 304.
+    static constexpr int ABNORMAL = 1;
+    static constexpr int TIME_OUT = -1;
+    static constexpr int EXCEPTION_ON_REQUEST = -2;
+    static constexpr int EXCEPTION_ON_RESPONSE = -3;
+    static constexpr int FILE_NOT_EXIST = -301;
+};
+
+// Carries requests to web services. Each reports exactly once, with a code and the body's bytes or nothing, through
+// the main thread's callback queue; a callback may be empty. Failures are logged, never thrown.
+//
+// `headinfo` is the whole value of the Authorization header, or empty. `timeOut` counts milliseconds from the start.
+class WebRequester : public IRunable {
+public:
+    static constexpr int TYPE_GET = 1;
+    static constexpr int TYPE_POST = 2;
+
+    // Both only queue the request.
+    bool AsynGetRequest(std::string url, std::string headinfo, int timeOut, DelegateMsgMethod callback);
+    bool AsynPostRequest(std::string url, std::string postData, std::string headinfo, int timeOut,
+                         DelegateMsgMethod callback);
+    // Blocks until the file has gone out. When it cannot, the callback is called at once and the result is false.
+    bool UploadFile(const std::string& url, const std::string& filePath, const std::string& headinfo, int timeOut,
+                    const DelegateMsgMethod& callback);
+
+    // One pass, on the network thread: starts at most one request, and times at most one out.
+    void Run(float deltaTime, float unscaleDeltaTime) override;
+    // Ends the requests that are under way, without a report.
+    void AbortAll();
+
+    // These block, and give nothing, or an empty text, on any failure.
+    static std::optional<Bytes> Request(int stype, const std::string& url, const std::string& param, int timeOut);
+    static std::optional<Bytes> GetRequest(const std::string& url, int timeOut);
+    static std::optional<Bytes> PostRequest(const std::string& url, const std::string& postData, int timeOut);
+    static std::string GetRequestMsg(const std::string& url, int timeOut);
+    static std::string PostRequestMsg(const std::string& url, const std::string& postData, int timeOut);
+
+private:
+    struct AsyncRequestOpera {
+        int stype;
+        std::string url;
+        std::string param;
+        std::string headinfo;
+        int timeOut;
+        DelegateMsgMethod callback;
+    };
+
+    // A request that has been started. Its end, its time-out and its destruction race for the one report.
+    class AsyncRequestStruct {
+    public:
+        enum class Kind { Get, Post, Upload };
+
+        AsyncRequestStruct(Kind kind, HttpRequest request, int timeOut, DelegateMsgMethod callback);
+        ~AsyncRequestStruct() { Claim(); }
+
+        const HttpTransfer& Transfer() const { return mTransfer; }
+        // Reports when the time is up and nothing else has.
+        bool TryTimeOut();
+
+    private:
+        bool Claim() { return !mIsReported.exchange(true); }
+        void callbackAsynRequest(HttpResponse& response);
+
+        Kind mKind;
+        int32_t mStamp;
+        int mTimeOut;
+        DelegateMsgMethod mCallback;
+        std::atomic<bool> mIsReported = false;
+        HttpTransfer mTransfer;
+    };
+
+    static HttpRequest createRequest(const std::string& url, int stype, const std::string& param,
+                                     const std::string& headinfo);
+    bool Enqueue(AsyncRequestOpera request);
+    void AsynRequest(AsyncRequestOpera request);
+
+    std::mutex mMutex;
+    std::deque<AsyncRequestOpera> mListAsyncRequestOpera;
+    std::list<AsyncRequestStruct> mListAsyncRequest;
+};
+
+}  // namespace Orvik

@@ -1,0 +1,100 @@
+#include "platform/runtime/Text.h"
+#include "support/net/NetTest.h"
+
+namespace Orvik {
+namespace {
+
+using namespace Testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Key;
+using testing::Not;
+using testing::Pair;
+
+struct Requests : NetTest {
+    DelegateMsgMethod Note(const std::string& name = {}) {
+        return [this, name](const Value& code, const Value& body) {
+            const auto* bytes = body.If<Bytes>();
+            results.push_back(name + code.ToString() + (bytes ? ":" + std::string(Text::AsText(*bytes)) : ""));
+        };
+    }
+    void AwaitResults(size_t count) {
+        PassUntil([&] { return results.size() >= count; });
+    }
+
+    HttpServer web;
+    std::vector<std::string> results;
+};
+
+TEST_F(Requests, GoOutAsServersExpectThem) {
+    web.Serve("/", "");
+    mNetwork.HttpGetRequest(web.Url("/?a=1"), "", kPatient, Note());
+    AwaitResults(1);
+    mNetwork.HttpPostRequest(web.Url(), "name=中", "Bearer abc", kPatient, Note());
+    AwaitResults(2);
+    mNetwork.HttpUploadFile(web.Url(), mFolder.Write("log", {"a\0b", 3}), "", kPatient, Note());
+    AwaitResults(3);
+    EXPECT_THAT(results, ElementsAre("0:", "0:", "0:"));
+
+    const auto seen = web.Requests();
+    EXPECT_EQ(seen[0].method + seen[0].target, "GET/?a=1");
+    EXPECT_THAT(seen[0].headers,
+                IsSupersetOf({Pair("Content-Type", "text/html;charset=UTF-8"), Pair("Connection", "close")}));
+    EXPECT_THAT(seen[0].headers, Not(Contains(Key("Authorization"))));
+    EXPECT_EQ(seen[1].method + seen[1].body, "POSTname=中");
+    EXPECT_THAT(seen[1].headers, IsSupersetOf({Pair("Content-Type", "application/x-www-form-urlencoded"),
+                                               Pair("Content-Length", "8"), Pair("Authorization", "Bearer abc")}));
+    EXPECT_EQ(seen[2].body, std::string("a\0b", 3));
+}
+
+TEST_F(Requests, APassStartsOneAndTimesOneOut) {
+    web.Answer("/", {.body = "never", .stalls = true});
+    mNetwork.HttpGetRequest(web.Url(), "", -1, Note("first "));
+    mNetwork.HttpPostRequest(web.Url(), "", "", -1, Note("second "));
+    mNetwork.RunPass();
+    Step();
+    EXPECT_THAT(results, ElementsAre("first -1"));
+    mNetwork.RunPass();
+    Step();
+    EXPECT_THAT(results, ElementsAre("first -1", "second -1"));
+    ExpectError("Request TimeOut: Current:");
+}
+
+TEST_F(Requests, ABodyThatCannotBeSentCountsAsNotStarted) {
+    TcpServer closed;
+    closed.Refuse();
+    const std::string url = "http://127.0.0.1:" + std::to_string(closed.Port());
+    mNetwork.HttpUploadFile(url, mFolder.Write("log", "text"), "", kPatient, Note("upload "));
+    EXPECT_THAT(results, ElementsAre("upload -2"));
+    ExpectError("Http error<UploadFile>:");
+
+    mNetwork.HttpPostRequest(url, "a=1", "", kPatient, Note("post "));
+    AwaitResults(2);
+    mNetwork.HttpGetRequest(url, "", kPatient, Note("get "));
+    AwaitResults(3);
+    EXPECT_THAT(results, ElementsAre("upload -2", "post -2", "get -3"));
+    ExpectError("Http error<AsynRequest>:");
+    ExpectError("Http error<callbackAsynRequest>:");
+}
+
+TEST_F(Requests, AHeadWithALineBreakIsNeitherSentNorLogged) {
+    mNetwork.HttpGetRequest(web.Url(), "secret\r\nX-Evil: 1", kPatient, Note());
+    AwaitResults(1);
+    EXPECT_THAT(results, ElementsAre("-2"));
+    EXPECT_THAT(web.Requests(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(Not(testing::HasSubstr("secret"))));
+}
+
+TEST_F(Requests, TheBlockingFormsGiveTheBodyOrNothing) {
+    web.Handle("/echo",
+               [](const HttpServer::Request& request) { return HttpServer::Reply{request.method + request.body}; });
+    EXPECT_EQ(WebRequester::GetRequestMsg(web.Url("/echo"), kPatient), "GET");
+    EXPECT_EQ(WebRequester::PostRequestMsg(web.Url("/echo"), " a=1", kPatient), "POST a=1");
+    EXPECT_FALSE(WebRequester::GetRequest(web.Url("/missing"), kPatient));
+    ExpectError("Http Request Error :");
+}
+
+}  // namespace
+}  // namespace Orvik
