@@ -54,7 +54,7 @@ GlTarget::GlTarget(const Engine::RenderTexture& texture) : mTexture(texture) {
 
 void GlTarget::BindForDrawing() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mSamples ? mSamples->framebuffer : mFramebuffer);
-    if (mSamples) mSamples->isNewer = true;
+    mSamplesAreNewer = true;
 }
 
 void GlTarget::BindForReading() {
@@ -90,7 +90,7 @@ void GlTarget::AttachSamples(GLuint buffer, GLenum format, GLenum attachment) {
 }
 
 void GlTarget::Resolve() {
-    if (!mSamples || !std::exchange(mSamples->isNewer, false)) return;
+    if (!mSamples || !std::exchange(mSamplesAreNewer, false)) return;
     const Detour detour;
     const int width = mTexture.Width(), height = mTexture.Height();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mSamples->framebuffer);

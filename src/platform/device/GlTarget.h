@@ -24,7 +24,6 @@ private:
         FramebufferName framebuffer;
         RenderbufferName color;
         RenderbufferName depth;
-        bool isNewer = false;
     };
 
     void Attach(GLuint texture, GLenum format, GLenum attachment);
@@ -36,6 +35,7 @@ private:
     TextureName mColor;
     TextureName mDepth;
     std::optional<Samples> mSamples;
+    bool mSamplesAreNewer = false;
 };
 
 }  // namespace Device

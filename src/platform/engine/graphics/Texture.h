@@ -1,11 +1,24 @@
 #pragma once
 
 #include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/Data.h"
 
 namespace Engine {
 
 enum class FilterMode { Point, Bilinear };
+
+inline EnumNames<FilterMode> NamesOf(FilterMode) {
+    using enum FilterMode;
+    return {{"Point", Point}, {"Bilinear", Bilinear}};
+}
+
 enum class TextureWrapMode { Repeat, Clamp };
+
+inline EnumNames<TextureWrapMode> NamesOf(TextureWrapMode) {
+    using enum TextureWrapMode;
+    return {{"Repeat", Repeat}, {"Clamp", Clamp}};
+}
+
 
 // Pixels that a shader can sample: a Texture2D or a RenderTexture. (0, 0) is the lower left corner.
 class Texture : public Asset {

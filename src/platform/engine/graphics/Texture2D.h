@@ -7,6 +7,12 @@ namespace Engine {
 
 enum class TextureFormat { RGB24, RGBA32 };
 
+inline EnumNames<TextureFormat> NamesOf(TextureFormat) {
+    using enum TextureFormat;
+    return {{"RGB24", RGB24}, {"RGBA32", RGBA32}};
+}
+
+
 // A texture whose pixels are in memory: the asset of a .png or .jpg file, or one to paint on. What is painted is
 // sure to show only after Apply.
 class Texture2D : public Texture {
