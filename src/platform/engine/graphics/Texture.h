@@ -19,7 +19,6 @@ inline EnumNames<TextureWrapMode> NamesOf(TextureWrapMode) {
     return {{"Repeat", Repeat}, {"Clamp", Clamp}};
 }
 
-
 // Pixels that a shader can sample: a Texture2D or a RenderTexture. (0, 0) is the lower left corner.
 class Texture : public Asset {
 public:

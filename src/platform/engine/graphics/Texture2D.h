@@ -12,7 +12,6 @@ inline EnumNames<TextureFormat> NamesOf(TextureFormat) {
     return {{"RGB24", RGB24}, {"RGBA32", RGBA32}};
 }
 
-
 // A texture whose pixels are in memory: the asset of a .png or .jpg file, or one to paint on. What is painted is
 // sure to show only after Apply.
 class Texture2D : public Texture {
