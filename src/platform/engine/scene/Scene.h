@@ -24,6 +24,8 @@ public:
     }
 
     static int ObjectCount();
+    // Counts the moves of an object among its siblings, for those who keep something in the order of the tree.
+    static uint32_t Reorderings() { return sReorderings; }
 
     // Destroys the top-level objects that are not persistent, to make room for another scene.
     static void Clear();
@@ -35,6 +37,7 @@ private:
     friend class Transform;
 
     static std::vector<Transform*>& sRoots;
+    static inline uint32_t sReorderings = 0;
 };
 
 }  // namespace Engine

@@ -145,6 +145,7 @@ void Transform::SetSiblingIndex(int index) {
     if (from == to) return;
     siblings->erase(siblings->begin() + from);
     siblings->insert(siblings->begin() + to, this);
+    ++Scene::sReorderings;
     if (mParent) mParent->sceneObject().Notify(&Behaviour::OnTransformChildrenChanged);
 }
 
