@@ -30,6 +30,11 @@ public:
         return mPlaces.emplace(key, std::prev(mEntries.end())).first->second->second;
     }
 
+    // Leaves a key that is there as it is.
+    void TryAdd(const K& key, V value) {
+        if (!Find(key)) (*this)[key] = std::move(value);
+    }
+
     V* Find(const K& key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
     const V* Find(const K& key) const {
         const auto place = mPlaces.find(key);
@@ -38,6 +43,13 @@ public:
 
     void Remove(const K& key) {
         if (const auto place = mPlaces.extract(key)) mEntries.erase(place.mapped());
+    }
+    template <class Test>
+    void RemoveIf(Test isUnwanted) {
+        for (auto entry = mEntries.begin(); entry != mEntries.end();) {
+            const auto& [key, value] = *entry++;
+            if (isUnwanted(value)) Remove(key);
+        }
     }
     void Clear() { *this = {}; }
 

@@ -51,12 +51,8 @@ Object* References::Resolve(const Data& reference, Test accepts, const std::type
 }
 
 Object* References::ResolveAsset(const Data& name, Test accepts) {
-    Ref<Asset> asset;
-    try {
-        asset = mAssets(name.Text(), [accepts](Asset& candidate) { return Pick(candidate, accepts) != nullptr; });
-    } catch (const MissingAssetError& error) {
-        name.Fail(error.what());
-    }
+    const AssetTest holdsOne = [accepts](Asset& candidate) { return Pick(candidate, accepts) != nullptr; };
+    const Ref<Asset> asset = name.Blame([&] { return mAssets(name.Text(), holdsOne); });
     return asset ? Pick(*mFound.emplace_back(asset), accepts) : nullptr;
 }
 

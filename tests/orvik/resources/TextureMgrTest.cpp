@@ -1,0 +1,112 @@
+#include "orvik/core/GameTimeMgr.h"
+#include "platform/runtime/Files.h"
+#include "support/resources/ResourcesTest.h"
+#include "support/runtime/HttpServer.h"
+
+namespace Orvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Textures : public ResourcesTest {
+protected:
+    // Notes the width of what it gets; 0 for null.
+    DelegateTextureLoaded Note() {
+        return [this](Texture* texture) { mWidths.push_back(texture ? texture->Width() : 0); };
+    }
+    void Ask(const std::string& path) { mTextures.LoadTextureFromCacheOrDownload(mServer.Url(path), Note()); }
+    void AwaitAnswers(size_t count) {
+        StepUntil([&] { return mWidths.size() >= count; }, 0);
+    }
+    Names Stored() const { return Files::ListFiles(mFolder / "home/Textures"); }
+
+    TextureMgr& mTextures = TextureMgr::GetInstance();
+    Testing::HttpServer mServer;
+    std::vector<int> mWidths;
+};
+
+TEST_F(Textures, TheSweepForgetsWhatNobodyRetainsEvenWhileTheGameStandsStill) {
+    AddTexture("tex_held");
+    AddTexture("tex_loose", 8);
+    mTextures.LoadTexture("tex_held");
+    mTextures.ReleaseTexture("tex_held");
+    mTextures.RetainTexture("tex_held");
+    mTextures.LoadTextureAsync("tex_loose", Note());
+    GameTimeMgr::GetInstance().SetTimeScale(0);
+
+    StepSeconds(29);
+    mTextures.LoadTextureAsync("tex_loose", Note());
+    EXPECT_THAT(mWidths, ElementsAre(8, 8));
+    EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:2 \n\t tex_held  | ref -> 1\n\t tex_loose  | ref -> 0\n");
+    StepSeconds(2);
+    EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:1 \n\t tex_held  | ref -> 1\n");
+}
+
+TEST_F(Textures, AWebImageIsFetchedOnceAndThenComesFromItsFileUnderItsKey) {
+    mServer.Serve("/a.b.png", Png(5, 5));
+    Ask("/a.b.png");
+    mTextures.LoadTextureFromCacheOrDownload(mServer.Url("/a.b.png"), [](Texture*) { throw Error("careless"); });
+    Ask("/a.b.png");
+    AwaitAnswers(2);
+    ExpectError("careless");
+
+    mTextures.Clear();
+    Ask("/a.b.png");
+    EXPECT_THAT(mWidths, ElementsAre(5, 5, 5));
+    EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:1 \n\t a.b  | ref -> 0\n");
+    EXPECT_EQ(mFolder.Read("home/Textures/a.b"), Png(5, 5));
+    EXPECT_EQ(mServer.Requests().size(), 1U);
+}
+
+TEST_F(Textures, WhatFailsToArriveDecodeOrBeWrittenLeavesNothingBehind) {
+    mServer.Serve("/page.png", "<html>");
+    mServer.Serve("/cut.png", Png(5, 5).substr(0, 40));
+    mServer.Serve("/fine.png", Png(5, 5));
+    Files::WatchChanges([](const std::string&) { throw IoError("disk full"); });
+    for (const char* path : {"/page.png", "/cut.png", "/missing.png", "/fine.png"}) Ask(path);
+    AwaitAnswers(4);
+    Files::WatchChanges(nullptr);
+
+    for (const char* error : {"Texture[page]", "Texture[cut]", "ILoadTextureFormWeb Error:", "disk full"})
+        ExpectError(error);
+    EXPECT_THAT(mWidths, ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(Stored(), IsEmpty());
+    EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:0 \n");
+}
+
+TEST_F(Textures, ACallbackThatAsksAgainAfterAFailureIsAnswered) {
+    mTextures.LoadTextureFromCacheOrDownload(mServer.Url("/late.png"), [&](Texture*) {
+        mServer.Serve("/late.png", Png(6, 6));
+        Ask("/late.png");
+    });
+    AwaitAnswers(1);
+    ExpectError("ILoadTextureFormWeb Error:");
+    EXPECT_THAT(mWidths, ElementsAre(6));
+}
+
+TEST_F(Textures, AMappedKeyIsServedLocallyAndNoKeyLeavesTheFolder) {
+    AddTexture("tex_face", 7);
+    mFolder.Write("home/Textures/saved", Png(9, 9));
+    mFolder.Write("home/secret", Png(3, 3));
+    for (const char* local : {"tex_face", "saved", "nowhere", "../secret"}) {
+        mTextures.AddMapWebToLocal("face", local);
+        Ask("/face.png");
+    }
+    Ask("/...png");
+    Ask("/");
+    EXPECT_THAT(mWidths, ElementsAre(7, 9, 0, 0, 0));
+    EXPECT_THAT(mServer.Requests(), IsEmpty());
+    ExpectError("Load Failed");
+    ExpectError("..");
+}
+
+TEST_F(Textures, ALocalFileIsDecodedAnewButCachedOnlyOnce) {
+    const Ref<Texture> first = mTextures.LoadLocalTexture(mFolder.Write("shot.png", Png(2, 2)));
+    EXPECT_EQ(mTextures.LoadLocalTexture(mFolder.Write("shot.png", Png(3, 3)))->Width(), 3);
+    EXPECT_EQ(mTextures.LoadTexture("shot").Get(), first.Get());
+    EXPECT_FALSE(mTextures.LoadLocalTexture(mFolder / "none.png"));
+}
+
+}  // namespace
+}  // namespace Orvik
