@@ -8,7 +8,6 @@ namespace Engine::UI {
 class ColorFade {
 public:
     Color Current() const { return mCurrent; }
-    Color Goal() const { return mGoal; }
     bool IsRunning() const { return mElapsed < mDuration; }
 
     void Start(Color goal, float seconds, bool ignoreTimeScale) {

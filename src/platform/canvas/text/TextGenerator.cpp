@@ -8,8 +8,6 @@ namespace {
 
 using Kind = StyledCharacter::Kind;
 
-// Larger glyphs are drawn at this size and stretched, so that a few of them cannot fill the font's texture.
-constexpr int kLargestDrawnSize = 128;
 constexpr int kLargestSize = 2048;
 // Pixels. A box that was sized to its text must hold it, rounding errors and all.
 constexpr float kSlack = 0.5f;
@@ -18,6 +16,13 @@ constexpr float kPlaceholderDrop = 0.15f;
 
 constexpr std::u32string_view kNeverStartsLine = U",.!?:;)]}%，。、！？：；）》」』】〉”’…～·ー";
 constexpr std::u32string_view kNeverEndsLine = U"([{（《「『【〈“‘";
+
+// Larger glyphs are drawn at this size and stretched. It falls with the text's length, so that one text cannot fill
+// the font's texture.
+int LargestDrawnSize(size_t characters) {
+    constexpr double kPixelBudget = 4e6;
+    return Clamp(ToInt(std::sqrt(kPixelBudget / static_cast<double>(characters + 1))), 48, 128);
+}
 
 bool IsBlank(char32_t character) {
     return character == ' ' || character == '\t' || character == 0x3000;
@@ -50,6 +55,7 @@ Rect Scaled(const Rect& rect, float factor) {
 void TextGenerator::Lay(std::string_view text, const TextSettings& settings) {
     mSettings = settings;
     mMarkup.Read(text, settings.style, settings.richText);
+    mLargestDrawnSize = LargestDrawnSize(mMarkup.Characters().size());
     mPieces.clear();
     for (const StyledCharacter& character : mMarkup.Characters()) mPieces.push_back(Shape(character));
     BreakLines();
@@ -92,7 +98,7 @@ int TextGenerator::PixelSize(const TextStyle& style) const {
 
 TextGenerator::Piece TextGenerator::Shape(const StyledCharacter& character) const {
     if (character.kind == Kind::Hidden) return {};
-    const int size = PixelSize(character.style), drawnSize = std::min(size, kLargestDrawnSize);
+    const int size = PixelSize(character.style), drawnSize = std::min(size, mLargestDrawnSize);
     const float stretch = static_cast<float>(size) / static_cast<float>(drawnSize);
     const LineMetrics metrics = mSettings.font->Metrics(drawnSize);
     Piece piece{.metrics = {metrics.ascent * stretch, metrics.descent * stretch, metrics.height * stretch}};

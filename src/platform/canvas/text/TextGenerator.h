@@ -68,6 +68,7 @@ private:
 
     TextSettings mSettings;
     Markup mMarkup;
+    int mLargestDrawnSize = 0;
     std::vector<Piece> mPieces;
     std::vector<Line> mLines;
     Vector2 mSize;
