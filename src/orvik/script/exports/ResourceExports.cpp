@@ -37,7 +37,8 @@ void ExportResourceMgr(const Module& module) {
         .Method<&Mgr::LoadObjectFromPool>("LoadObjectFromPool")
         .Method<&Mgr::PreLoadObject>("PreLoadObject")
         .Method<&LoadComponentOfType>("LoadObjectComponent")
-        .Method("LoadObjectComponent", [](Mgr& self, Name name, Name type) { return self.LoadObjectComponent(name, type); })
+        .Method("LoadObjectComponent",
+                [](Mgr& self, Name name, Name type) { return self.LoadObjectComponent(name, type); })
         .Method<&Mgr::LoadObjectImage>("LoadObjectImage")
         .Method<&Mgr::LoadObjectImageFromBundle>("LoadObjectImageFromBundle")
         .Method<&Mgr::LoadObjectImageFromPath>("LoadObjectImageFromPath")
@@ -51,7 +52,8 @@ void ExportResourceMgr(const Module& module) {
         .Method<&Mgr::AsynLoadObjectImageFromBundle>("AsynLoadObjectImageFromBundle")
         .Method<&Mgr::AsynLoadObjectImageFromResource>("AsynLoadObjectImageFromResource")
         .Method<&Mgr::AsynLoadAssetsPackageObject<>>("AsynLoadAssetsPackageObject")
-        .Method("Recover", [](Mgr& self, SceneObject* obj, std::optional<int> delay) { self.Recover(obj, delay.value_or(0)); })
+        .Method("Recover",
+                [](Mgr& self, SceneObject* obj, std::optional<int> delay) { self.Recover(obj, delay.value_or(0)); })
         .Method<&Mgr::ReleaseObjectPool>("ReleaseObjectPool")
         .Method<&Mgr::SetResPoolParam>("SetResPoolParam")
         .Method<&Mgr::GetResPoolInfo>("GetResPoolInfo")
