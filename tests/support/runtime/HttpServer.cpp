@@ -10,11 +10,6 @@
 #include "platform/runtime/Text.h"
 #include "support/runtime/WaitFor.h"
 
-// The library is built without the thread sanitizer, which therefore cannot see how its statics are guarded.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:libcpp-httplib.so";
-}
-
 namespace Testing {
 namespace {
 
