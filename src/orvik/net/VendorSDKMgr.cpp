@@ -17,7 +17,7 @@ void VendorSDKMgr::Call(std::string methodName, std::string arg) {
 }
 
 void VendorSDKMgr::SendCheckPoint(const std::string& pointID) {
-    Call("sdkCheckPoint", "do local ret={point=" + pointID + "} return ret end");
+    GetInstance().Call("sdkCheckPoint", "do local ret={point=" + pointID + "} return ret end");
 }
 
 void VendorSDKMgr::OnStart() {

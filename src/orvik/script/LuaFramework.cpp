@@ -6,6 +6,8 @@
 #include "orvik/core/GameMain.h"
 #include "orvik/core/GameTimeMgr.h"
 #include "orvik/core/MessageMgr.h"
+#include "orvik/net/CheckPointMgr.h"
+#include "orvik/script/CLuaNetwork.h"
 #include "orvik/script/LuaBinder.h"
 #include "orvik/script/LuaConst.h"
 #include "orvik/script/LuaGlobals.h"
@@ -63,6 +65,7 @@ Routine LuaFramework::InitFrameworkModules() {
 void LuaFramework::OnMainStart() {
     if (!isLuaFrameworkInit) return;
     Debugger::Log("LuaFramework ->  OnMainStart");
+    CheckPointMgr::GetInstance().SendCreateDot("1007");
     CallLuaFunction("OnMainStart");
 }
 
@@ -113,6 +116,7 @@ void LuaFramework::OnApplicationPause(bool state) {
 
 void LuaFramework::Run(float, float) {
     if (!isLuaFrameworkInit) return;
+    CLuaNetwork::Loop(lfHandleNetMsg);
     mLuastate->Update(GameTimeMgr::DeltaTime(), GameTimeMgr::UnscaleDeltaTime());
     mLuastate->Collect();
     UpdateMouseInput();
@@ -130,6 +134,7 @@ void LuaFramework::OpenState(LuaModules& modules) {
 
     Debugger::Log("LuaFramework ->  OpenBaseLib");
     BindingBaseStart();
+    CLuaNetwork::Register(*mLuastate);
 }
 
 void LuaFramework::BindingBaseStart() {

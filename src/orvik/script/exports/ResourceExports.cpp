@@ -3,7 +3,7 @@
 #include "orvik/resources/ResourceMgr.h"
 #include "orvik/resources/SceneMgr.h"
 #include "orvik/resources/TextureMgr.h"
-#include "orvik/script/LuaBinder.h"
+#include "orvik/script/exports/Manager.h"
 #include "platform/engine/scene/Fields.h"
 
 namespace Orvik {
@@ -11,16 +11,6 @@ namespace {
 
 using Name = const std::string&;
 using OptionalName = const std::optional<std::string>&;
-
-template <class T>
-Binding::ClassBuilder<T> Manager(const Module& module, const char* name) {
-    return module.Class<T>(name)
-        .template New<>()
-        .template Static<&T::GetInstance>("GetInstance")
-        .template Method<&T::OnStart>("OnStart")
-        .template Method<&T::OnApplicationPause>("OnApplicationPause")
-        .template Method<&T::OnApplicationQuit>("OnApplicationQuit");
-}
 
 Component* LoadComponentOfType(ResourceMgr& self, Name name, ScriptClass& type) {
     const ComponentType* component = type.GetKind() ? ComponentType::Find(type.GetKind()->type) : nullptr;
@@ -58,7 +48,6 @@ void ExportResourceMgr(const Module& module) {
         .Method<&Mgr::SetResPoolParam>("SetResPoolParam")
         .Method<&Mgr::GetResPoolInfo>("GetResPoolInfo")
         .Method<&Mgr::UnloadUnusedAssets>("UnloadUnusedAssets")
-        .Method<&Mgr::Run>("Run")
         .Static<&Mgr::AddFlagInBundleUnload>("AddFlagInBundleUnload")
         .Static<&Mgr::AddFlagBundleUndependen>("AddFlagBundleUndependen")
         .Static<&Mgr::SetShaderLOD>("SetShaderLOD")
@@ -88,7 +77,6 @@ void ExportTextureMgr(const Module& module) {
         .Method<&TextureMgr::ReleaseTexture>("ReleaseTexture")
         .Method<&TextureMgr::ClearUeslessTexture>("ClearUeslessTexture")
         .Method<&TextureMgr::Clear>("Clear")
-        .Method<&TextureMgr::Run>("Run")
         .Method<&TextureMgr::ToString>("ToString")
         .Field<&TextureMgr::TimeReleaseUselessTexture>("TimeReleaseUselessTexture");
 }
@@ -104,7 +92,6 @@ void ExportAudioMgr(const Module& module) {
         .Method<&AudioMgr::SetSPVolume>("SetSPVolume")
         .Method<&AudioMgr::ClearUeslessAduio>("ClearUeslessAduio")
         .Method<&AudioMgr::OnApplicationFocus>("OnApplicationFocus")
-        .Method<&AudioMgr::Run>("Run")
         .Method<&AudioMgr::ToString>("ToString")
         .Field<&AudioMgr::TimeReleaseUselessAudio>("TimeReleaseUselessAudio");
 }
