@@ -70,8 +70,10 @@ void AssetBundle::Unload(bool withLoadedAssets) {
 }
 
 Ref<Asset> AssetBundle::FindAnywhere(const std::string& name, const AssetTest& accepts) {
-    for (const Ref<AssetBundle>& bundle : loadedBundles) {
-        if (Ref<Asset> found = bundle->mShelf->Load(name, accepts)) return found;
+    // By index: a template's components may load further bundles as they are read.
+    for (size_t i = 0; i < loadedBundles.size(); ++i) {
+        const Ref<AssetShelf> shelf = loadedBundles[i]->mShelf;
+        if (Ref<Asset> found = shelf->Load(name, accepts)) return found;
     }
     return BuiltinResources::Load(name, accepts);
 }

@@ -99,6 +99,24 @@ TEST_F(Sound, FinishedSoundsGiveTheirChannelsBack) {
     }
 }
 
+TEST_F(Sound, ASoundCardPlaysByItsOwnClock) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    AudioOutput::UseSoundCard();
+    AudioSource& source = SourceOf(LevelWave(0.1));
+    source.Play();
+    StepUntil([&] { return !source.IsPlaying(); }, 0);
+    Step();
+    EXPECT_THAT(mHeard.samples, testing::IsEmpty());
+}
+
+TEST_F(Sound, WithoutASoundCardSoundsStillEndOnTime) {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    AudioOutput::UseSoundCard();
+    SourceOf(LevelWave(0.5)).Play();
+    StepSeconds(1);
+    EXPECT_NEAR(SecondsAt(0.5f), 0.5, 0.005);
+}
+
 TEST_F(Sound, ACutOrGarbledFileIsRefused) {
     const Bytes wave = Text::ToBytes(LevelWave(0.1)), ogg = OggTone();
     Bytes garbledOgg = ogg, garbledWave = wave;
