@@ -32,7 +32,7 @@ public:
     static void Describe(Fields<InputField>& fields);
 
     const std::string& GetText() const { return mText; }
-    // Keeps what the content type and the limit allow. May be called from onValueChanged.
+    // Keeps what the content type and the limit allow, and no more than a Text shows. A listener may call it.
     void SetText(const std::string& text);
     // 0 for none.
     int CharacterLimit() const { return mCharacterLimit; }
