@@ -235,6 +235,22 @@ TEST_F(Controls, ADropdownOpensAboveEverythingAndClosesOnAChoiceOrBesideIt) {
     EXPECT_EQ(Root().ChildCount(), 1);
 }
 
+TEST_F(Controls, ADropdownRepeatsTheItemOfItsTemplateAndRefusesOneWithout) {
+    auto& dropdown = Show<Dropdown>(R"({"name": "menu", "rect": {},
+        "components": [{"type": "Dropdown", "options": ["a", "b", "c"], "template": {"object": "list"}}],
+        "children": [{"name": "list", "rect": {"size": [100, 300]}, "children": [
+            {"name": "item", "rect": {"size": [100, 30]}, "components": [{"type": "Text"}, {"type": "Toggle"}]}]}]})");
+    dropdown.Show();
+    auto& list = Find<RectTransform>("menu/Dropdown List");
+    EXPECT_EQ(list.Size().y, 90);
+    EXPECT_EQ(list.GetChild(2).GetComponent<Text>()->GetText(), "c");
+    Tap(ScreenPointOf(list, {0, -30}));
+    EXPECT_EQ(dropdown.CurrentValue(), 2);
+
+    dropdown.listTemplate = Spawn(R"({"rect": {}, "components": [{"type": "Toggle"}]})").RequireRectTransform();
+    EXPECT_THAT([&] { dropdown.Show(); }, FailsWith("has no Toggle below it"));
+}
+
 }  // namespace
 
 }  // namespace Engine::UI

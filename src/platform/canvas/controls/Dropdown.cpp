@@ -87,8 +87,9 @@ void Dropdown::Show() {
     if (!IsUsable() || IsOpen() || !canvas || options.empty()) return;
     if (!listTemplate) listTemplate = MakePlainTemplate();
     listTemplate->SetObjectActive(false);
-    if (!listTemplate->sceneObject().GetComponentInChildren<Toggle>()) {
-        throw Error("The list template of the dropdown \"" + Name() + "\" holds no Toggle");
+    const auto* item = listTemplate->sceneObject().GetComponentInChildren<Toggle>();
+    if (!item || &item->transform() == listTemplate.Get()) {
+        throw Error("The list template of the dropdown \"" + Name() + "\" has no Toggle below it");
     }
 
     RectTransform& screen = canvas->RootCanvas().rectTransform();

@@ -19,6 +19,11 @@ auto& fading = *new std::vector<Handle<Graphic>>;
 
 const RegisterComponents<Graphic, MaskableGraphic> kGraphic;
 
+// The sorting groups hold plain pointers, and must not depend on a subclass passing OnDisable on.
+Graphic::~Graphic() {
+    SortingGroup::Invalidate();
+}
+
 void Graphic::Describe(Fields<Graphic>& fields) {
     fields.Base<UIBehaviour>();
     fields("color", &Graphic::mColor)("material", &Graphic::mMaterial)("raycastTarget", &Graphic::mRaycastTarget);

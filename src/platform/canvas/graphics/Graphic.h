@@ -13,6 +13,8 @@ class Canvas;
 // when it would come out differently. The material and the texture are asked for at each picture, and need no marking.
 class Graphic : public UIBehaviour {
 public:
+    ~Graphic() override;
+
     static void Describe(Fields<Graphic>& fields);
 
     Color GetColor() const { return mColor; }
