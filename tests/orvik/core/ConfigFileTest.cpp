@@ -1,0 +1,107 @@
+#include "orvik/core/ConfigFile.h"
+
+#include <sys/resource.h>
+
+#include "orvik/core/AppLanguages.h"
+#include "orvik/core/LocalDataMgr.h"
+#include "platform/engine/Application.h"
+#include "platform/runtime/Files.h"
+#include "support/core/CoreTest.h"
+
+namespace Orvik {
+namespace {
+
+using Ini = CoreTest;
+
+TEST_F(Ini, ReadsItsDialect) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"k=v\n  [ Net ]  \r\nkey = a=b\r=v", "[Net]\nkey=a=b\n=v\n"},
+        {"[a=b]", "[a=b]\n[a=b]\n"},
+        {"[x] y=1", "[x]\n[x] y=1\n"},
+        {"[s]\na=1\n[]\nb=2\n[t]\n[open=1\nc=3", "[s]\na=1\n[t]\nc=3\n"},
+        {"[s]\nk=1\nj=1\n[t]\na=1\n[s]\nk=2", "[s]\nk=2\nj=1\n[t]\na=1\n"},
+        {"\xEF\xBB\xBF[s]\n# k=v\n; k=v # too\nalone", "[s]\n; k=v # too\n"},
+    };
+    for (const auto& [text, written] : cases) EXPECT_EQ(ConfigFile(mFolder.Write("a.ini", text)).serialize(), written);
+
+    ConfigFile file;
+    file.open_string("[n]\nsigned= -7 \nfraction=1.5");
+    EXPECT_EQ(file.GetInt("n", "signed", 9), -7);
+    EXPECT_EQ(file.GetInt("n", "fraction", 9), 0);
+    EXPECT_EQ(file.GetInt("n", "missing", 9), 9);
+}
+
+TEST_F(Ini, ALineBreakCannotAddKeysToTheFile) {
+    ConfigFile file(mFolder / "a.ini");
+    file.SetString("s\n", "k\r", "v\r\nadmin=1");
+    file.setSection("empty", {});
+    file.save();
+    EXPECT_EQ(mFolder.Read("a.ini"), "[s ]\nk =v admin=1\n[empty]\n");
+}
+
+TEST_F(Ini, AFileThatCouldNotBeReadIsNotSavedOver) {
+    const std::string path = mFolder.Write("a.ini", "[s]\nprecious=1\n");
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    ConfigFile file;
+    // The sanitizers need a descriptor of their own for their first look at an error.
+    file.openRead(mFolder / "missing.ini");
+    ExpectError("missing.ini");
+    const rlimit noDescriptors{0, limit.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &noDescriptors);
+    file.open(path);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    ExpectError("a.ini");
+
+    file.SetString("s", "k", "v");
+    file.save();
+    ExpectError("not saved over");
+    EXPECT_EQ(mFolder.Read("a.ini"), "[s]\nprecious=1\n");
+
+    ConfigFile().save();
+    ExpectError("FileName is null,save prefile failed");
+}
+
+TEST_F(Ini, TheLanguageTableAnswersInTheCurrentLanguage) {
+    RunRoutine(AppLanguages::InitLanguageTable("absent.ini"));
+    ExpectError("InitLanguageTable:[");
+    mFolder.Write("assets/languages.ini", "[ch]\nLAN_OK=好\n[en]\nLAN_OK=OK");
+    RunRoutine(AppLanguages::InitLanguageTable("languages.ini"));
+    EXPECT_FALSE(AppLanguages::LType("fr"));
+    ExpectError("Languages Table Not Contains Type:fr");
+    EXPECT_EQ(AppLanguages::LValue("LAN_OK"), "好");
+    EXPECT_TRUE(AppLanguages::LType("en"));
+    EXPECT_EQ(AppLanguages::LValue("LAN_OK"), "OK");
+    EXPECT_EQ(AppLanguages::LValue("LAN_NO"), "---");
+}
+
+TEST_F(Ini, LocalDataIsReadOnceAndWrittenOnPauseAndQuit) {
+    LocalDataMgr& data = LocalDataMgr::GetInstance();
+    mFolder.Write("home/Locals/save", "[s]\nold=1\n");
+    data.RemoveValue("save", "s", "old");
+    data.SetValue("save", "s", "new", "2");
+    EXPECT_EQ(mFolder.Read("home/Locals/save"), "[s]\nold=1\n");
+    Application::SetPaused(true);
+    EXPECT_EQ(mFolder.Read("home/Locals/save"), "[s]\nold=1\nnew=2\n");
+
+    data.DeleteFile("save");
+    EXPECT_FALSE(Files::Exists(mFolder / "home/Locals/save"));
+    data.RemoveValue("save", "s", "old");
+    EXPECT_EQ(data.GetValue("save", "s", "new"), "2");
+    Application::Shutdown();
+    EXPECT_EQ(mFolder.Read("home/Locals/save"), "[s]\nnew=2\n");
+}
+
+TEST_F(Ini, LocalDataStaysInItsFolder) {
+    LocalDataMgr& data = LocalDataMgr::GetInstance();
+    mFolder.Write("home/outside", "[s]\nk=secret\n");
+    EXPECT_EQ(data.GetValue("../outside", "s", "k"), "");
+    data.SetValue("../outside", "s", "k", "changed");
+    data.DeleteFile("../outside");
+    data.SaveAll();
+    EXPECT_EQ(TakeErrors().size(), 3U);
+    EXPECT_EQ(mFolder.Read("home/outside"), "[s]\nk=secret\n");
+}
+
+}  // namespace
+}  // namespace Orvik
