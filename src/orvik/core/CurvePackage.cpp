@@ -14,9 +14,9 @@ void CurvePackage::Describe(Fields<CurvePackage>& fields) {
     fields.Base<ScriptComponent>()("Curves", &CurvePackage::Curves);
 }
 
-CurveSet* CurvePackage::Get(const std::string& curveName) const {
-    for (const Ref<CurveSet>& curve : Curves) {
-        if (curve->Name == curveName) return curve;
+const Curve* CurvePackage::Get(const std::string& curveName) const {
+    for (const CurveSet& set : Curves) {
+        if (set.Name == curveName) return &set.Curve;
     }
     return nullptr;
 }

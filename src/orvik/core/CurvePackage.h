@@ -6,9 +6,7 @@
 
 namespace Orvik {
 
-// A named curve. Scripts can hold one and hand it to a Polater.
-class CurveSet : public Object {
-public:
+struct CurveSet {
     static void Describe(Fields<CurveSet>& fields);
 
     std::string Name;
@@ -22,10 +20,10 @@ public:
 
     int Count() const { return static_cast<int>(Curves.size()); }
     // The first of exactly that name, or null.
-    CurveSet* Get(const std::string& curveName) const;
-    CurveSet* operator[](const std::string& curveName) const { return Get(curveName); }
+    const Curve* Get(const std::string& curveName) const;
+    const Curve* operator[](const std::string& curveName) const { return Get(curveName); }
 
-    std::vector<Ref<CurveSet>> Curves;
+    std::vector<CurveSet> Curves;
 };
 
 }  // namespace Orvik

@@ -85,6 +85,8 @@ void GameMain::SDKEventMsgReceiver(const std::string& msg) {
 }
 
 void GameMain::Awake() {
+    // The first scene may be loaded again, but the framework starts once.
+    if (state.instance) return Destroy();
     state.instance = this;
     sceneObject().SetPersistent(true);
     try {

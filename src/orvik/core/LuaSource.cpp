@@ -30,7 +30,7 @@ std::string Quote(std::string_view text) {
         const auto byte = static_cast<unsigned char>(c);
         if (const size_t special = kSpecial.find(c); special != std::string_view::npos) {
             literal += {'\\', kEscaped[special]};
-        } else if (byte < ' ' || byte == 0x7F) {
+        } else if (byte < ' ') {
             // Always three digits, so that a digit may follow.
             literal += fmt::format("\\{:03}", byte);
         } else {

@@ -2,16 +2,16 @@
 
 namespace Orvik {
 
-Polater::Polater(float duration, bool ingoneTimeScale, CurveSet* curve, DelegateFloatMethod eventValueChange,
+Polater::Polater(float duration, bool ingoneTimeScale, const Curve* curve, DelegateFloatMethod eventValueChange,
                  DelegateMethod eventFinish) {
     static int nextId = 0;
     mInstanceID = nextId++;
     Reset(duration, ingoneTimeScale, curve, std::move(eventValueChange), std::move(eventFinish));
 }
 
-void Polater::Reset(float duration, bool ingoneTimeScale, CurveSet* curve, DelegateFloatMethod eventValueChange,
+void Polater::Reset(float duration, bool ingoneTimeScale, const Curve* curve, DelegateFloatMethod eventValueChange,
                     DelegateMethod eventFinish) {
-    mCurve = curve;
+    mCurve = curve ? std::optional(*curve) : std::nullopt;
     mEventValueChange = std::move(eventValueChange);
     mEventFinish = std::move(eventFinish);
     mValue = mKValue = 0;
@@ -24,7 +24,7 @@ void Polater::Run(float deltaTime, float unscaleDeltaTime) {
     if (mIsOver) return;
     const float time = mIngoneTimeScale ? unscaleDeltaTime : deltaTime;
     if (time != 0) mKValue = Clamp01(mKValue + mVel * time);
-    mValue = mCurve ? mCurve->Curve.Evaluate(mKValue) : mKValue;
+    mValue = mCurve ? mCurve->Evaluate(mKValue) : mKValue;
     mEventValueChange.CallIfSet(mValue);
     if (mKValue == 1) SetToOver(true);
 }

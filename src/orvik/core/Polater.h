@@ -1,8 +1,8 @@
 #pragma once
 
-#include "orvik/core/CurvePackage.h"
 #include "orvik/core/Lifecycle.h"
 #include "orvik/core/Node.h"
+#include "platform/engine/math/Curve.h"
 
 namespace Orvik {
 
@@ -12,11 +12,11 @@ class Polater : public Node, public IRunable {
 public:
     // Stands still until Reset.
     Polater() = default;
-    Polater(float duration, bool ingoneTimeScale, CurveSet* curve, DelegateFloatMethod eventValueChange,
+    Polater(float duration, bool ingoneTimeScale, const Curve* curve, DelegateFloatMethod eventValueChange,
             DelegateMethod eventFinish);
 
-    // Starts again, under the same id.
-    void Reset(float duration, bool ingoneTimeScale, CurveSet* curve, DelegateFloatMethod eventValueChange,
+    // Starts again, under the same id. The curve is copied.
+    void Reset(float duration, bool ingoneTimeScale, const Curve* curve, DelegateFloatMethod eventValueChange,
                DelegateMethod eventFinish);
     void Run(float deltaTime, float unscaleDeltaTime) override;
     void SetToOver(bool isCallFinish);
@@ -29,7 +29,7 @@ public:
     float IValue() const { return 1 - mValue; }
 
 private:
-    Ref<CurveSet> mCurve;
+    std::optional<Curve> mCurve;
     DelegateFloatMethod mEventValueChange;
     DelegateMethod mEventFinish;
     int mInstanceID = 0;

@@ -8,13 +8,13 @@ void Polation::SetCurvePackage(const std::string& nameCurvePackage) {
     mCurves = Ports::Get().loadCurvePackage(nameCurvePackage);
 }
 
-CurveSet* Polation::GetPolationCurve(const std::string& curveName) const {
+const Curve* Polation::GetPolationCurve(const std::string& curveName) const {
     return mCurves && !curveName.empty() ? mCurves->Get(curveName) : nullptr;
 }
 
 int Polation::Add(float duration, bool ingoneTimeScale, const std::string& curveName,
                   DelegateFloatMethod eventValueChange, DelegateMethod eventFinish) {
-    CurveSet* curve = GetPolationCurve(curveName);
+    const Curve* curve = GetPolationCurve(curveName);
     if (const Ref<Polater> spare = TakeSpare()) {
         spare->Reset(duration, ingoneTimeScale, curve, std::move(eventValueChange), std::move(eventFinish));
         return Add(*spare);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orvik/core/CurvePackage.h"
 #include "orvik/core/NodeCollector.h"
 #include "orvik/core/Polater.h"
 
@@ -12,7 +13,7 @@ public:
     // Loads the asset of that name. Without a package, or without a curve of the name asked for, progress is linear.
     void SetCurvePackage(const std::string& nameCurvePackage);
     void SetCurvePackage(CurvePackage* curve) { mCurves = curve; }
-    CurveSet* GetPolationCurve(const std::string& curveName) const;
+    const Curve* GetPolationCurve(const std::string& curveName) const;
 
     // Each gives the id.
     int Add(float duration, bool ingoneTimeScale, const std::string& curveName, DelegateFloatMethod eventValueChange,

@@ -13,6 +13,7 @@ Ports::Ports()
     : makeConsole([] { return nullptr; }),
       showAlert([](const auto&...) { Debugger::Error("AlertDialogMgr is not init"); }),
       setSafeOffset([](float) {}),
+      checkUpgrade([](DelegateMethod checkFinish) -> Routine { co_return checkFinish(true); }),
       localAssetVersion([] { return ""; }),
       versionChunk([] { return ""; }),
       checkNeedUpgrade([](const DelegateBoolMethod& callback) { callback.CallIfSet(false); }),

@@ -48,6 +48,8 @@ struct Ports {
         showAlert;
     Delegate<void(float pixValue)> setSafeOffset;
 
+    // Reports once, with a bool, whether the client may go on.
+    Routine (*checkUpgrade)(DelegateMethod checkFinish);
     Delegate<std::string()> localAssetVersion;
     Delegate<std::string()> versionChunk;
     Delegate<void(const DelegateBoolMethod& callback)> checkNeedUpgrade;

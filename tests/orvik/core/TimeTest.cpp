@@ -111,7 +111,7 @@ TEST_F(GameTime, CountsStampsFromTheEpochOnTheLocalClock) {
 TEST_F(GameTime, TickEventsFireOnceAtTheirTimesAfterEachEnabling) {
     SceneObject& object = Spawn(R"({"children": [{"name": "lamp", "active": false}], "components": [
         {"type": "TickEventBehaviour", "ListTickEventNode": [
-            {"TickEvent": [{"object": "lamp", "component": "Transform", "call": "SetActive", "argument": true}]},
+            {"TickEvent": [{"object": "lamp", "call": "SetObjectActive", "argument": true}]},
             {"TriggerTime": 2}]}]})");
     auto& ticks = *object.GetComponent<TickEventBehaviour>();
     int late = 0;

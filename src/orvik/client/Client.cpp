@@ -1,0 +1,78 @@
+#include "orvik/client/Client.h"
+
+#include "orvik/client/StartUp.h"
+#include "orvik/core/CurvePackage.h"
+#include "orvik/core/Debugger.h"
+#include "orvik/core/GameTimeMgr.h"
+#include "orvik/core/ICodeMgr.h"
+#include "orvik/core/LocalDataMgr.h"
+#include "orvik/core/MessageMgr.h"
+#include "orvik/core/MotionMgr.h"
+#include "orvik/core/Ports.h"
+#include "orvik/net/CheckPointMgr.h"
+#include "orvik/net/NetworkMgr.h"
+#include "orvik/net/VendorSDKMgr.h"
+#include "orvik/net/VoiceMgr.h"
+#include "orvik/resources/AudioMgr.h"
+#include "orvik/resources/ResourceMgr.h"
+#include "orvik/resources/TextureMgr.h"
+#include "orvik/script/LuaFramework.h"
+#include "platform/engine/assets/SceneLoad.h"
+
+namespace Orvik {
+namespace {
+
+constexpr const char* kFirstScene = "first";
+
+// They start, pause and quit in this order, and so join the runner lists in it.
+std::vector<Ports::ManagerGetter> ManagerTable() {
+    return {
+        Ports::InstanceOf<CheckPointMgr>,   // 1
+        Ports::InstanceOf<Debugger>,        // 2
+        Ports::InstanceOf<GameTimeMgr>,     // 3
+        Ports::InstanceOf<LuaFramework>,    // 6
+        Ports::InstanceOf<ResourceMgr>,     // 7
+        Ports::InstanceOf<AssetBundleMgr>,  // 8
+        Ports::InstanceOf<VendorSDKMgr>,    // 9
+        Ports::InstanceOf<NetworkMgr>,      // 10
+        Ports::InstanceOf<AudioMgr>,        // 11
+        Ports::InstanceOf<MessageMgr>,      // 15
+        Ports::InstanceOf<MotionMgr>,       // 17
+        Ports::InstanceOf<VoiceMgr>,        // 18
+        Ports::InstanceOf<LocalDataMgr>,    // 20
+        Ports::InstanceOf<ICodeMgr>,        // 21
+        Ports::InstanceOf<TextureMgr>,      // 22
+    };
+}
+
+void PlugInResources(Ports& ports) {
+    // The package's bundle keeps it loaded until the caller has taken hold of it.
+    ports.loadCurvePackage = [](const std::string& name) -> CurvePackage* {
+        return ResourceMgr::GetInstance().LoadObjectImageComponent<CurvePackage>(name);
+    };
+}
+
+void PlugInScripts(Ports& ports) {
+    ports.isLuaFrameworkInit = [] { return LuaFramework::GetInstance().IsLuaFrameworkInit(); };
+    ports.sendLuaEventMsg = [](const Value& key, const Value::Array& args) {
+        LuaFramework::GetInstance().SendLuaEventMsg(key, args);
+    };
+}
+
+}  // namespace
+
+void Client::Wire() {
+    Ports& ports = Ports::Get();
+    ports.managers = ManagerTable();
+    ports.startUp = StartUp::Run;
+    PlugInResources(ports);
+    PlugInScripts(ports);
+}
+
+bool Client::Launch() {
+    if (!SceneLoad::First(kFirstScene)) return false;
+    if (!GameMain::Instance()) Debugger::Error("The first scene has no active GameMain component");
+    return GameMain::Instance() != nullptr;
+}
+
+}  // namespace Orvik

@@ -1,0 +1,96 @@
+#include "orvik/core/AppLanguages.h"
+#include "orvik/core/GlobalSettings.h"
+#include "orvik/core/LocalDataMgr.h"
+#include "orvik/script/exports/ExportManager.h"
+
+namespace Orvik {
+namespace {
+
+const Exports kSettings([](const ScriptModules& modules) {
+    modules.orvik.Class<GlobalSettings>("GlobalSettings")
+        .New<>()
+        .Static<&GlobalSettings::WithPrefix>("WithPrefix")
+        .Static<&GlobalSettings::GetGlobalValue>("GetGlobalValue")
+        .Static<&GlobalSettings::GetUserSettingValue>("GetUserSettingValue")
+        .Static<&GlobalSettings::SetUserSettingValue>("SetUserSettingValue")
+        .Static<&GlobalSettings::SetAntiAliasing>("SetAntiAliasing")
+        .Static<&GlobalSettings::GameQuit>("GameQuit")
+        .Static<&GlobalSettings::ClearDirectory>("ClearDirectory")
+        .Static<&GlobalSettings::CheckNeedUpgrade>("CheckNeedUpgrade")
+        .Static<&GlobalSettings::SaveErrorFileTo>("SaveErrorFileTo")
+        .Static<&GlobalSettings::PreDecompressionAndroidRes>("PreDecompressionAndroidRes")
+        .StaticField<&GlobalSettings::Platform>("Platform")
+        .StaticField<&GlobalSettings::ASSET_PKGS>("ASSET_PKGS")
+        .StaticField<&GlobalSettings::SystemVersion>("SystemVersion")
+        .StaticField<&GlobalSettings::Emulator>("Emulator")
+        .StaticField<&GlobalSettings::SafeOffset>("SafeOffset")
+        .StaticField<&GlobalSettings::DeviceModel>("DeviceModel")
+        .StaticProperty<&GlobalSettings::AppPath>("AppPath")
+        .StaticProperty<&GlobalSettings::StreamingAssetsPath>("StreamingAssetsPath")
+        .StaticProperty<&GlobalSettings::PersistentPath>("PersistentPath")
+        .StaticProperty<&GlobalSettings::SystemCachPath>("SystemCachPath")
+        .StaticProperty<&GlobalSettings::SpecifiResourcePath>("SpecifiResourcePath")
+        .StaticProperty<&GlobalSettings::ResourcePath>("ResourcePath")
+        .StaticProperty<&GlobalSettings::CachPath>("CachPath")
+        .StaticProperty<&GlobalSettings::ConsolePath>("ConsolePath")
+        .StaticProperty<&GlobalSettings::AssetBasesPath>("AssetBasesPath")
+        .StaticProperty<&GlobalSettings::RawBundlePath>("RawBundlePath")
+        .StaticProperty<&GlobalSettings::RawScriptPath>("RawScriptPath")
+        .StaticProperty<&GlobalSettings::RawPath>("RawPath")
+        .StaticProperty<&GlobalSettings::ResPersistentPath>("ResPersistentPath")
+        .StaticProperty<&GlobalSettings::BundlePath>("BundlePath")
+        .StaticProperty<&GlobalSettings::ScriptPath>("ScriptPath")
+        .StaticProperty<&GlobalSettings::VoicePath>("VoicePath")
+        .StaticProperty<&GlobalSettings::LocalPath>("LocalPath")
+        .StaticProperty<&GlobalSettings::TexturePath>("TexturePath")
+        .StaticProperty<&GlobalSettings::Settings>("Settings")
+        .StaticProperty<&GlobalSettings::UserSettings>("UserSettings")
+        .StaticProperty<&GlobalSettings::DEBUG_MODE>("DEBUG_MODE")
+        .StaticProperty<&GlobalSettings::AppNameVersion>("AppNameVersion")
+        .StaticProperty<&GlobalSettings::AppVersion>("AppVersion")
+        .StaticProperty<&GlobalSettings::AppAssetVersion>("AppAssetVersion")
+        .StaticProperty<&GlobalSettings::PlatformID>("PlatformID")
+        .StaticProperty<&GlobalSettings::VendorName>("VendorName")
+        .StaticProperty<&GlobalSettings::ChannelUID>("ChannelUID")
+        .StaticProperty<&GlobalSettings::APPNumVersion>("APPNumVersion")
+        .StaticProperty<&GlobalSettings::InstallMode>("InstallMode")
+        .StaticProperty<&GlobalSettings::IsRawAsset>("IsRawAsset")
+        .StaticProperty<&GlobalSettings::Crc>("Crc")
+        .StaticProperty<&GlobalSettings::BaseFileCount>("BaseFileCount")
+        .StaticProperty<&GlobalSettings::RawResPrefix>("RawResPrefix")
+        .StaticProperty<&GlobalSettings::IsRawResPrefix>("IsRawResPrefix")
+        .StaticProperty<&GlobalSettings::UrlAssetsUpgrade>("UrlAssetsUpgrade")
+        .StaticProperty<&GlobalSettings::UrlCheckAllowUpgrade>("UrlCheckAllowUpgrade")
+        .StaticProperty<&GlobalSettings::IsNoHotFix>("IsNoHotFix")
+        .StaticProperty<&GlobalSettings::IsNoAppCheck>("IsNoAppCheck")
+        .StaticProperty<&GlobalSettings::IsAppNumB>("IsAppNumB")
+        .StaticProperty<&GlobalSettings::IsRawAppNumB>("IsRawAppNumB")
+        .StaticProperty<&GlobalSettings::AppAssetLocalVersion>("AppAssetLocalVersion")
+        .StaticProperty<&GlobalSettings::AppVersionChunk>("AppVersionChunk")
+        .StaticProperty<&GlobalSettings::ScreenInfo>("ScreenInfo")
+        .StaticProperty<&GlobalSettings::SystemDeviceModel>("SystemDeviceModel")
+        .StaticProperty<&GlobalSettings::DeviceModelInfo>("DeviceModelInfo")
+        .StaticProperty<&GlobalSettings::Battery>("Battery")
+        .StaticProperty<&GlobalSettings::SystemDeviceType>("SystemDeviceType")
+        .StaticProperty<&GlobalSettings::SystemDeviceIMEI>("SystemDeviceIMEI")
+        .StaticProperty<&GlobalSettings::SystemOS>("SystemOS")
+        .StaticProperty<&GlobalSettings::NetworkType>("NetworkType");
+
+    modules.orvik.Class<AppLanguages>("AppLanguages")
+        .New<>()
+        .Static<&AppLanguages::LValue>("LValue")
+        .Static<&AppLanguages::LType>("LType")
+        .StaticProperty<&AppLanguages::Table>("Table");
+
+    ExportManager<LocalDataMgr>(modules.orvik, "LocalDataMgr")
+        .Method<&LocalDataMgr::SetValue>("SetValue")
+        .Method<&LocalDataMgr::GetValue>("GetValue")
+        .Method<&LocalDataMgr::RemoveValue>("RemoveValue")
+        .Method<&LocalDataMgr::RemoveSection>("RemoveSection")
+        .Method<&LocalDataMgr::Save>("Save")
+        .Method<&LocalDataMgr::SaveAll>("SaveAll")
+        .Method<&LocalDataMgr::DeleteFile>("DeleteFile");
+});
+
+}  // namespace
+}  // namespace Orvik
