@@ -1,6 +1,7 @@
 # Everything comes from the system's packages; packages.txt names them.
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
+find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 

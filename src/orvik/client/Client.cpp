@@ -48,7 +48,7 @@ std::vector<Ports::ManagerGetter> ManagerTable() {
 void PlugInResources(Ports& ports) {
     // The package's bundle keeps it loaded until the caller has taken hold of it.
     ports.loadCurvePackage = [](const std::string& name) -> CurvePackage* {
-        return ResourceMgr::GetInstance().LoadObjectImageComponent<CurvePackage>(name);
+        return ResourceMgr::GetInstance().LoadCurvePackage(name);
     };
 }
 

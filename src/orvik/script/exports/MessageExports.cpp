@@ -1,13 +1,13 @@
 #include "orvik/core/MessageMgr.h"
 #include "orvik/script/JsonToLua.h"
-#include "orvik/script/exports/ExportManager.h"
+#include "orvik/script/exports/Manager.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace Orvik {
 namespace {
 
 const Exports kMessages([](const ScriptModules& modules) {
-    ExportManager<MessageMgr>(modules.orvik, "MessageMgr")
+    Manager<MessageMgr>(modules.orvik, "MessageMgr")
         .Method<&MessageMgr::AddReceicer>("AddReceicer")
         .Method<&MessageMgr::RemoveReceicer>("RemoveReceicer")
         .Method<&MessageMgr::ClearReceiver>("ClearReceiver")

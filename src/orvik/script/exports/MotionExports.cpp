@@ -1,5 +1,5 @@
 #include "orvik/core/MotionMgr.h"
-#include "orvik/script/exports/ExportManager.h"
+#include "orvik/script/exports/Manager.h"
 
 namespace Orvik {
 namespace {
@@ -71,8 +71,7 @@ const Exports kMotion([](const ScriptModules& modules) {
         .Method<&TransPolation::AddEuler>("AddEuler")
         .Method<&TransPolation::AddScale>("AddScale");
 
-    ExportManager<MotionMgr>(modules.orvik, "MotionMgr")
-        .Method<&MotionMgr::Run>("Run")
+    Manager<MotionMgr>(modules.orvik, "MotionMgr")
         .Property<&MotionMgr::TransMotion>("TransMotion");
 });
 

@@ -1,7 +1,7 @@
 #include "orvik/core/AppLanguages.h"
 #include "orvik/core/GlobalSettings.h"
 #include "orvik/core/LocalDataMgr.h"
-#include "orvik/script/exports/ExportManager.h"
+#include "orvik/script/exports/Manager.h"
 
 namespace Orvik {
 namespace {
@@ -82,7 +82,7 @@ const Exports kSettings([](const ScriptModules& modules) {
         .Static<&AppLanguages::LType>("LType")
         .StaticProperty<&AppLanguages::Table>("Table");
 
-    ExportManager<LocalDataMgr>(modules.orvik, "LocalDataMgr")
+    Manager<LocalDataMgr>(modules.orvik, "LocalDataMgr")
         .Method<&LocalDataMgr::SetValue>("SetValue")
         .Method<&LocalDataMgr::GetValue>("GetValue")
         .Method<&LocalDataMgr::RemoveValue>("RemoveValue")

@@ -1,5 +1,5 @@
 #include "orvik/core/GameTimeMgr.h"
-#include "orvik/script/exports/ExportManager.h"
+#include "orvik/script/exports/Manager.h"
 
 namespace Orvik {
 namespace {
@@ -27,8 +27,7 @@ void ExportDateTime(const Module& module) {
 const Exports kTime([](const ScriptModules& modules) {
     ExportDateTime(modules.orvik);
 
-    ExportManager<GameTimeMgr>(modules.orvik, "GameTimeMgr")
-        .Method<&GameTimeMgr::Run>("Run")
+    Manager<GameTimeMgr>(modules.orvik, "GameTimeMgr")
         .Property<&GameTimeMgr::Timers>("Timers")
         .Static<&GameTimeMgr::UpdateTimeFactor>("UpdateTimeFactor")
         .StaticProperty<&GameTimeMgr::DeltaTime>("DeltaTime")

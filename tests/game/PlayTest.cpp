@@ -1,0 +1,181 @@
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include "platform/engine/graphics/Picture.h"
+#include "platform/runtime/Files.h"
+#include "support/game/GameTest.h"
+#include "support/runtime/HttpServer.h"
+
+namespace Orvik {
+namespace {
+
+using namespace Runtime;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+// Prints its events, and has local data that only an orderly pause or quit saves.
+constexpr auto kListeningGame = R"(
+    function OnMainStart()
+        Orvik.LocalDataMgr.GetInstance():SetValue("save", "s", "k", "v")
+        print("started")
+    end
+    function OnHandleEventMsg(key, argument) print(key .. "(" .. argument .. ")") end)";
+
+class Playing : public GameTest {
+protected:
+    void Make(std::string_view mainScript) {
+        WriteMain(mainScript);
+        Pack();
+        Install();
+    }
+    bool IsSaved() const { return mFolder.Read("home/Locals/save") == "[s]\nk=v\n"; }
+};
+
+TEST_F(Playing, AGameOfOneFileGoesThroughItsCallbacksInOrder) {
+    Make(R"(
+        print("loaded")
+        function OnInitFramework() print("init") end
+        function OnMainStart() print("start", Orvik.AppLanguages.LValue("LAN_CONFIRM"), Engine.Screen.width) end
+        function OnUpdate(deltaTime)
+            if deltaTime > 0.033 and deltaTime < 0.034 then print("update") end
+            if Engine.Time.frameCount > 0 then Orvik.GlobalSettings.GameQuit() OnUpdate = nil end
+        end)");
+    EXPECT_THAT(Cleanly(Play("", {"--size", "640x480"})), ElementsAre("loaded", "init", "update", "start\t确定\t640"));
+    EXPECT_TRUE(Files::Exists(mFolder / "home/game_bg.jpg"));
+}
+
+TEST_F(Playing, ModulesLoadBetweenInitAndStart) {
+    Write("Runtimes/Lua/datas/items.lua", "print('module') return {sword = 7}");
+    Make("function OnInitFramework() print('init') end function OnMainStart() print(Lua.datas.items.sword) end");
+    EXPECT_THAT(Cleanly(Play("await 7\nquit")), ElementsAre("init", "module", "7"));
+}
+
+TEST_F(Playing, ASyntaxErrorNamesItsFileAndLine) {
+    Make("print('never')\nfunction OnMainStart(\n= 1");
+    const Outcome outcome = Play("", {"--frames", "100"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.printed, ElementsAre());
+    EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Main Lua Load Failed"), HasSubstr("Main.lua:3:")));
+}
+
+TEST_F(Playing, AnErrorInOnMainStartFailsTheRunButFramesGoOn) {
+    Make("function OnMainStart() function OnUpdate() print('alive') end assert(false, 'broken') end");
+    const Outcome outcome = Play("await alive\nquit");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr("broken"));
+}
+
+TEST_F(Playing, RawBModeRunsTheScrambledFilesOfThePackage) {
+    Testing::HttpServer server;
+    server.Serve("/number", "4");
+    Write("settings.ini", "[APP]\nINS_MODE=raw\nCRC=77\nRES_PREFIX=r_\nAPP_ID=1\nAPP_NUM=5\n[NETWORK]\nURL_GET_APPNUM=" +
+                              server.Url("/number?"));
+    Write("bundles/prop_box.object.json", R"({"children": [{"name": "lid"}]})");
+    Write("Runtimes/Lua/datas/items.lua", "return 'module'");
+    WriteMain(R"(function OnMainStart()
+        local box = Orvik.ResourceMgr.GetInstance():LoadObject("prop_box")
+        print(Orvik.GlobalSettings.IsRawAppNumB, Lua.datas.items, box.transform:GetChild(0).name)
+    end)");
+    Pack();
+    EXPECT_THAT(mFolder.Read("app/assets/Runtimes/r_Main.lua"), Not(HasSubstr("OnMainStart")));
+    EXPECT_THAT(Cleanly(Play("await module\nquit")), ElementsAre("true\tmodule\tlid"));
+    EXPECT_FALSE(Files::FolderExists(mFolder / "home/Runtimes"));
+}
+
+TEST_F(Playing, EachInputEventTakesOneFrame) {
+    Make(R"(
+        local last
+        function OnMainStart() last = Engine.Time.frameCount print("started") print("at once") end
+        function OnHandleEventMsg(key, argument)
+            print(key, argument, Engine.Time.frameCount - last)
+            last = Engine.Time.frameCount
+        end)");
+    const auto input = "await started\r\nawait once\n\n# a note\nmessage E_PAY;two words\nwait 5\nkey escape\n"
+                       "down 0 1 2\nmove 0 3 4\nup 0\ntype hi\nwait 0\npause\nresume\nmessage E_END;\nquit";
+    EXPECT_THAT(Cleanly(Play(input)),
+                ElementsAre("started", "at once", "E_PAY\ttwo words\t1", "E_GAME_QUIT\t\t6", "E_END\t\t7"));
+}
+
+TEST_F(Playing, ALineThatIsNoEventNamesItsPlaceAndNothingIsLost) {
+    Make(kListeningGame);
+    for (const std::string line : {"jump", "wait long", "down 0 5", "up 3", "key any", "shot"}) {
+        Files::Remove(mFolder / "home/Locals/save");
+        const Outcome outcome = Play("await started\n" + line);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_THAT(outcome.errors, HasSubstr("input.txt:2: " + line));
+        EXPECT_TRUE(IsSaved());
+    }
+}
+
+TEST_F(Playing, AShotIsThePictureOfTheScreen) {
+    Make(R"(function OnMainStart()
+        local camera = Engine.SceneObject.New("eye"):AddComponent(typeof(Engine.Camera))
+        camera.backgroundColor = Color.New(0, 1, 0, 1)
+        camera.depth = 100
+        print("started")
+    end)");
+    Cleanly(Play("await started\nshot pictures/a.png\nquit", {"--size", "64x48"}));
+    const auto picture = Engine::Picture::Decode(Files::ReadAll(mFolder / "pictures/a.png"));
+    EXPECT_EQ(picture, Engine::Picture(64, 48, {0, 255, 0, 255}));
+}
+
+TEST_F(Playing, AnotherProgramCanDriveItThroughAPipe) {
+    Make(kListeningGame);
+    ASSERT_EQ(mkfifo((mFolder / "pipe").c_str(), 0600), 0);
+    const auto game = Start({"--headless", "--input", "pipe"});
+    ASSERT_TRUE(game->AwaitOut("started"));
+    Files::Writer pipe(mFolder / "pipe", Files::Writer::Mode::Append);
+    pipe.Write("pause\nresume\nmessage E_A;1\nmessage E_");
+    ASSERT_TRUE(game->AwaitOut("E_A(1)"));
+    EXPECT_TRUE(IsSaved());
+    pipe.Write("B;2\nquit\n");
+    EXPECT_THAT(Cleanly(Finish(*game)), ElementsAre("started", "E_A(1)", "E_B(2)"));
+}
+
+TEST_F(Playing, SignalsQuitInOrder) {
+    Make(kListeningGame);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        Files::Remove(mFolder / "home/Locals/save");
+        const auto game = Start({"--headless"});
+        ASSERT_TRUE(game->AwaitOut("started"));
+        game->Signal(signal);
+        Cleanly(Finish(*game));
+        EXPECT_TRUE(IsSaved());
+    }
+}
+
+TEST_F(Playing, VerboseShowsEveryTagAndTheHomeHasADefault) {
+    Write("settings.ini", "[DEBUG]\nCONSOLE=1");
+    Make("function OnMainStart() warn('careful') print('started') end");
+    EXPECT_THAT(Play("await started\nquit", {"--verbose"}).errors,
+                AllOf(HasSubstr("[WARN]:"), HasSubstr("careful"), HasSubstr("[LOG]:GameMain Init Over \n")));
+    Cleanly(Play("await started\nquit"));
+
+    setenv("XDG_DATA_HOME", (mFolder / "data").c_str(), 1);
+    EXPECT_EQ(Run({"play", "app/", "--headless", "--frames", "1"}).exitCode, 1) << "start-up takes more frames";
+    EXPECT_TRUE(Files::Exists(mFolder / "data/orvik/app/game_bg.jpg"));
+}
+
+TEST_F(Playing, TheToolSaysWhatIsWrongWithItsArguments) {
+    struct Case {
+        Arguments arguments;
+        int exitCode;
+        const char* said;
+    };
+    for (const Case& c : {Case{{}, 2, "subcommand"},
+                          {{"play", "nowhere"}, 1, "nowhere is no packed application"},
+                          {{"play", "app", "--size", "wide"}, 2, "WIDTHxHEIGHT"},
+                          {{"play", "app", "--step", "nan"}, 2, "--step"},
+                          {{"pack", "nowhere", "app"}, 1, "nowhere"}}) {
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_THAT(outcome.errors, HasSubstr(c.said));
+    }
+    EXPECT_THAT(Cleanly(Run({"play", "--help"})), testing::Contains(HasSubstr("await TEXT")));
+}
+
+}  // namespace
+}  // namespace Orvik

@@ -1,0 +1,47 @@
+#include "orvik/script/JsonToLua.h"
+
+#include "support/script/ScriptTest.h"
+
+namespace Orvik {
+namespace {
+
+using Json = ScriptTest;
+
+TEST_F(Json, BecomesATableConstructor) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "{}"},
+        {R"({"name":"x","list":[1,2],"7":true})", R"({name="x",list={1,2},[7]=true})"},
+        {R"( { "a" : [ { } , [ ] , null ] , "b" : -1.5E+3 } )", R"( { a = { { } , { } , null } , b = -1.5E+3 } )"},
+        {R"({"t":"12:30 [x],}","名":"字"})", R"({t="12:30 [x],}",名="字"})"},
+        {R"(["a","12"])", R"({"a","12"})"},
+        {R"({"a b":1,"end":2,"":3,"1x":4})", R"({["a b"]=1,["end"]=2,[""]=3,["1x"]=4})"},
+        {R"(["\"\\\/\n\u00011\u5b57\ud83d\ude00\ud83d\u0041"])", R"({"\"\\/\n\0011字😀�A"})"},
+    };
+    for (const auto& [json, lua] : cases) EXPECT_EQ(JsonToLua::ParseLua(json), lua);
+    EXPECT_TRUE(JsonToLua::CheckIsJson("}a:{"));
+    EXPECT_FALSE(JsonToLua::CheckIsJson("{}"));
+}
+
+TEST_F(Json, AnythingElseGivesAnEmptyTable) {
+    const std::vector<std::string> texts{"os.exit()", "7",        R"({"a":os.exit()})", "{},os.exit()", "[1--1]",
+                                         "[1,]",      R"(["a)",   R"(["\x41"])",        R"(["\u12"])",  "{a:1}",
+                                         "[nullx]",   std::string(100'000, '[')};
+    for (const std::string& text : texts) {
+        EXPECT_EQ(JsonToLua::ParseLua(text), "{}") << text;
+        ExpectError("not JSON");
+    }
+}
+
+TEST_F(Json, NoKeyOrTextRunsWhenScriptsLoadTheResult) {
+    StartScripts();
+    Lua(R"lua(
+        local function parse(json) return assert(loadstring("return " .. Orvik.JsonToLua.ParseLua(json)))() end
+        local data = parse([==[{"a=print(1),b": "\"..print(2)..\"", "list": ["print(3)", "\\", "\u0000"]}]==])
+        assert(data["a=print(1),b"] == '"..print(2).."')
+        assert(data.list[1] == "print(3)" and data.list[2] == "\\" and data.list[3] == "\0")
+        assert(parse(("["):rep(180) .. ("]"):rep(180))[1][1]))lua");
+    EXPECT_THAT(TakePrinted(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Orvik
