@@ -23,7 +23,9 @@ TEST_F(Core, IdleFrame) {
 
 double SecondsToRun(int timers) {
     Timer timer;
-    for (int i = 0; i < timers; ++i) timer.Add(1, [](const Value& id) { Bench::Keep(id); }, false, -1);
+    for (int i = 0; i < timers; ++i)
+        timer.Add(
+            1, [](const Value& id) { Bench::Keep(id); }, false, -1);
     const auto frames = [&] {
         for (int frame = 0; frame < 32; ++frame) timer.Run(1.f / 30, 1.f / 30);
     };

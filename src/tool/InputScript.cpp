@@ -19,9 +19,10 @@ T Expect(const std::optional<T>& parsed, const std::string& expected) {
 
 Key KeyNamed(const std::string& name) {
     static const std::map<std::string, Key> kKeys{
-        {"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
-        {"tab", Key::Tab},       {"left", Key::Left},   {"right", Key::Right},         {"up", Key::Up},
-        {"down", Key::Down},     {"home", Key::Home},   {"end", Key::End}};
+        {"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"tab", Key::Tab},     {"left", Key::Left},
+        {"right", Key::Right},   {"up", Key::Up},       {"down", Key::Down},
+        {"home", Key::Home},     {"end", Key::End}};
     const auto found = kKeys.find(Text::Lower(Text::Trim(name)));
     if (found == kKeys.end()) throw FormatError("there is no such key");
     return found->second;
@@ -104,7 +105,8 @@ void InputScript::PlayEvent(const std::string& verb, const std::string& argument
 void InputScript::PlayTouch(TouchPhase phase, const std::string& argument) {
     const std::vector<std::string> words = Text::Split(argument, ' ', Text::Empty::Drop);
     const bool hasPlace = words.size() == 3;
-    if (!hasPlace && (words.size() != 1 || phase != TouchPhase::Ended)) throw FormatError("expected a touch id, x and y");
+    if (!hasPlace && (words.size() != 1 || phase != TouchPhase::Ended))
+        throw FormatError("expected a touch id, x and y");
     const int id = Expect(ParseInt(words[0]), "a touch id");
     if (phase != TouchPhase::Began && !mTouches.contains(id)) throw FormatError("that touch is not down");
 

@@ -60,8 +60,9 @@ void AddPlay(CLI::App& tool, PlayOptions& options) {
         ->type_name("SECONDS");
     play->add_option("--input", options.input, "Play the events of this file or pipe")->type_name("FILE");
     play->add_flag("--verbose", options.verbose, "Show every line that the logger records, not only its errors");
-    play->footer(std::string(InputScript::kHelp) +
-                 "\n\nThe scripts' print goes to stdout, the log to stderr. The exit code is 0 when start-up had ended.");
+    play->footer(
+        std::string(InputScript::kHelp) +
+        "\n\nThe scripts' print goes to stdout, the log to stderr. The exit code is 0 when start-up had ended.");
     play->callback([&] {
         if (!Play(options)) throw Error("the game had not finished starting");
     });

@@ -22,7 +22,7 @@ constexpr auto kListeningGame = R"(
         Orvik.LocalDataMgr.GetInstance():SetValue("save", "s", "k", "v")
         print("started")
     end
-    function OnHandleEventMsg(key, argument) print(key .. "(" .. argument .. ")") end)";
+    function OnHandleEventMsg(key, argument) print(key .. "=" .. argument) end)";
 
 class Playing : public GameTest {
 protected:
@@ -40,10 +40,11 @@ TEST_F(Playing, AGameOfOneFileGoesThroughItsCallbacksInOrder) {
         function OnInitFramework() print("init") end
         function OnMainStart() print("start", Orvik.AppLanguages.LValue("LAN_CONFIRM"), Engine.Screen.width) end
         function OnUpdate(deltaTime)
-            if deltaTime > 0.033 and deltaTime < 0.034 then print("update") end
-            if Engine.Time.frameCount > 0 then Orvik.GlobalSettings.GameQuit() OnUpdate = nil end
+            print(("update %.3f"):format(deltaTime))
+            Orvik.GlobalSettings.GameQuit()
         end)");
-    EXPECT_THAT(Cleanly(Play("", {"--size", "640x480"})), ElementsAre("loaded", "init", "update", "start\t确定\t640"));
+    EXPECT_THAT(Cleanly(Play("", {"--size", "640x480"})),
+                ElementsAre("loaded", "init", "update 0.033", "start\t确定\t640"));
     EXPECT_TRUE(Files::Exists(mFolder / "home/game_bg.jpg"));
 }
 
@@ -71,8 +72,9 @@ TEST_F(Playing, AnErrorInOnMainStartFailsTheRunButFramesGoOn) {
 TEST_F(Playing, RawBModeRunsTheScrambledFilesOfThePackage) {
     Testing::HttpServer server;
     server.Serve("/number", "4");
-    Write("settings.ini", "[APP]\nINS_MODE=raw\nCRC=77\nRES_PREFIX=r_\nAPP_ID=1\nAPP_NUM=5\n[NETWORK]\nURL_GET_APPNUM=" +
-                              server.Url("/number?"));
+    Write("settings.ini",
+          "[APP]\nINS_MODE=raw\nCRC=77\nRES_PREFIX=r_\nAPP_ID=1\nAPP_NUM=5\n[NETWORK]\nURL_GET_APPNUM=" +
+              server.Url("/number?"));
     Write("bundles/prop_box.object.json", R"({"children": [{"name": "lid"}]})");
     Write("Runtimes/Lua/datas/items.lua", "return 'module'");
     WriteMain(R"(function OnMainStart()
@@ -93,8 +95,9 @@ TEST_F(Playing, EachInputEventTakesOneFrame) {
             print(key, argument, Engine.Time.frameCount - last)
             last = Engine.Time.frameCount
         end)");
-    const auto input = "await started\r\nawait once\n\n# a note\nmessage E_PAY;two words\nwait 5\nkey escape\n"
-                       "down 0 1 2\nmove 0 3 4\nup 0\ntype hi\nwait 0\npause\nresume\nmessage E_END;\nquit";
+    const auto input =
+        "await started\r\nawait once\n\n# a note\nmessage E_PAY;two words\nwait 5\nkey escape\n"
+        "down 0 1 2\nmove 0 3 4\nup 0\ntype hi\nwait 0\npause\nresume\nmessage E_END;\nquit";
     EXPECT_THAT(Cleanly(Play(input)),
                 ElementsAre("started", "at once", "E_PAY\ttwo words\t1", "E_GAME_QUIT\t\t6", "E_END\t\t7"));
 }
@@ -129,10 +132,10 @@ TEST_F(Playing, AnotherProgramCanDriveItThroughAPipe) {
     ASSERT_TRUE(game->AwaitOut("started"));
     Files::Writer pipe(mFolder / "pipe", Files::Writer::Mode::Append);
     pipe.Write("pause\nresume\nmessage E_A;1\nmessage E_");
-    ASSERT_TRUE(game->AwaitOut("E_A(1)"));
+    ASSERT_TRUE(game->AwaitOut("E_A=1"));
     EXPECT_TRUE(IsSaved());
     pipe.Write("B;2\nquit\n");
-    EXPECT_THAT(Cleanly(Finish(*game)), ElementsAre("started", "E_A(1)", "E_B(2)"));
+    EXPECT_THAT(Cleanly(Finish(*game)), ElementsAre("started", "E_A=1", "E_B=2"));
 }
 
 TEST_F(Playing, SignalsQuitInOrder) {

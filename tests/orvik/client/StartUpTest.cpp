@@ -28,6 +28,11 @@ protected:
         MessageMgr::GetInstance().AddReceicer(kGameMainStartOver, [this](const Value&, const Value&) { ++mOvers; });
     }
 
+    ~Starting() override {
+        for (const char* missing : {"assets/game_bg.jpg", "AssetBundleManifest", "shader_package"})
+            ExpectError(missing);
+    }
+
     static Routine FailTwice(DelegateMethod checkFinish) {
         sChecks.push_back(Time::FrameCount());
         co_await NextFrame();

@@ -102,8 +102,12 @@ TEST_F(Logger, TrackersKeepTheirLastLinesColouredByCost) {
               "e -> cost: 33\n<color=yellow>e   -> cost: 34</color>\n<color=red>e   -> cost: 101</color>\n" +
                   std::string(109, '-') + "\n");
 
-    for (const auto& [cost, color] : {std::pair{10, "white"}, {11, "#80FF80FF"}, {29, "#80FF80FF"}, {30, "yellow"},
-                                      {100, "yellow"}, {101, "red"}}) {
+    for (const auto& [cost, color] : {std::pair{10, "white"},
+                                      {11, "#80FF80FF"},
+                                      {29, "#80FF80FF"},
+                                      {30, "yellow"},
+                                      {100, "yellow"},
+                                      {101, "red"}}) {
         Debugger::EndResTrack(Debugger::StartResTrack() - cost, "LO", "hero");
         EXPECT_THAT(Debugger::ResLoadTracker().ToString(),
                     EndsWith(std::string("LO : hero | <color=") + color + ">" + std::to_string(cost) + "</color>\n"));
@@ -125,7 +129,9 @@ struct Console : IConsole {
 };
 
 struct PluggedConsole {
-    PluggedConsole() { Ports::Get().makeConsole = [] { return New<Console>(); }; }
+    PluggedConsole() {
+        Ports::Get().makeConsole = [] { return New<Console>(); };
+    }
 };
 
 class ConsoleHost : PluggedConsole, public CoreTest {

@@ -32,7 +32,7 @@ TEST_F(Helpers, TakeNamesApart) {
 
 TEST_F(Helpers, ArithmeticGoesFromLeftToRight) {
     const std::pair<const char*, const char*> cases[] = {
-        {"<2+3*4>", "20"}, {"<-5+ 3 >", "-2"},    {"<3*>", "0"},      {"<1+2>/<1+2>", "3/3"},
+        {"<2+3*4>", "20"}, {"<-5+ 3 >", "-2"},    {"<3*>", "0"},       {"<1+2>/<1+2>", "3/3"},
         {"<x> <>", "0 0"}, {"<1/0>", "Infinity"}, {"<1/4>s", "0.25s"}, {"a < b", "a < b"}};
     for (const auto& [text, result] : cases) EXPECT_EQ(GHelper::ParseTextArithmetic(text), result);
 }

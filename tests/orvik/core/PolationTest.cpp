@@ -36,7 +36,8 @@ TEST_F(Interpolation, ReportsEachStepAndThenItsIdWhichIsUsedAgain) {
 }
 
 TEST_F(Interpolation, CallbacksMayRemoveAddAndClear) {
-    mSet.Add(9, false, "", [&](float) { mNotes += "once "; }, nullptr);
+    mSet.Add(
+        9, false, "", [&](float) { mNotes += "once "; }, nullptr);
     mSet.Add(9, false, "", nullptr, NoteFinish());
     const auto removeAndAdd = [&](const Value&) {
         for (const int id : {1, 2, 3}) mSet.Remove(id);
@@ -46,7 +47,9 @@ TEST_F(Interpolation, CallbacksMayRemoveAddAndClear) {
     mSet.Add(1, false, "", NoteValue(), NoteFinish());
     EXPECT_EQ(Run(1), "once #4 ");
 
-    EXPECT_EQ(mSet.Add(1, false, "", [&](float) { mSet.Clear(); }, NoteFinish()), 4);
+    EXPECT_EQ(mSet.Add(
+                  1, false, "", [&](float) { mSet.Clear(); }, NoteFinish()),
+              4);
     EXPECT_EQ(Run(1, 2), "once ");
     EXPECT_EQ(mSet.Add(1, false, "", nullptr, nullptr), 5);
 }

@@ -35,8 +35,12 @@ TEST_F(Timers, FireOnceTheirDurationIsExceededAndAsOftenAsAsked) {
         bool unscaled;
         const char* fired;
     };
-    for (const Case& c : {Case{1, 1, false, "..x...."}, {-1, 1, false, "..x...."}, {0, 3, false, "x.x.x...."},
-                          {0.75f, -1, false, ".x..x..x."}, {0, 0, false, "......"}, {1, 2, true, "x.x....."}}) {
+    for (const Case& c : {Case{1, 1, false, "..x...."},
+                          {-1, 1, false, "..x...."},
+                          {0, 3, false, "x.x.x...."},
+                          {0.75f, -1, false, ".x..x..x."},
+                          {0, 0, false, "......"},
+                          {1, 2, true, "x.x....."}}) {
         const int id = mTimer.Add(c.duration, Note('x'), c.unscaled, c.times);
         EXPECT_EQ(Runs(6, 0.5f, 10), c.fired);
         EXPECT_EQ(mTimer.FindTimerNode(id) != nullptr, c.times < 0);
@@ -55,7 +59,8 @@ TEST_F(Timers, ArePausedResumedAndRemovedByIdsThatAreNeverReused) {
     mTimer.Start(first);
     EXPECT_EQ(Runs(1), "a.");
 
-    const int second = mTimer.Add(0, [&](const Value& id) { given = id; }, false);
+    const int second = mTimer.Add(
+        0, [&](const Value& id) { given = id; }, false);
     EXPECT_EQ(mTimer.FindTimerNode(second), node);
     mTimer.Remove(first);
     mTimer.Remove(mTimer.Add(0, Note('b'), false));
@@ -76,7 +81,8 @@ TEST_F(Timers, OneAddedByACallbackRunsInTheSameRunButCannotHangIt) {
 
 TEST_F(Timers, OneThatFailsEndsTheRunAndFiresAgain) {
     bool fails = true;
-    mTimer.Add(0, [&](const Value&) { std::exchange(fails, false) ? throw Error("late") : mFired += 'a'; }, false);
+    mTimer.Add(
+        0, [&](const Value&) { std::exchange(fails, false) ? throw Error("late") : mFired += 'a'; }, false);
     mTimer.Add(0, Note('b'), false);
     EXPECT_THAT([&] { Runs(1); }, FailsWith("late"));
     EXPECT_EQ(Runs(2), "ab..");

@@ -23,9 +23,9 @@ TEST_F(Json, BecomesATableConstructor) {
 }
 
 TEST_F(Json, AnythingElseGivesAnEmptyTable) {
-    const std::vector<std::string> texts{"os.exit()", "7",        R"({"a":os.exit()})", "{},os.exit()", "[1--1]",
-                                         "[1,]",      R"(["a)",   R"(["\x41"])",        R"(["\u12"])",  "{a:1}",
-                                         "[nullx]",   std::string(100'000, '[')};
+    const std::vector<std::string> texts{
+        "os.exit()", "7",           R"({"a":os.exit()})", "{},os.exit()", "[1--1]",  "[1,]",
+        R"(["a)",    R"(["\x41"])", R"(["\u12"])",        "{a:1}",        "[nullx]", std::string(100'000, '[')};
     for (const std::string& text : texts) {
         EXPECT_EQ(JsonToLua::ParseLua(text), "{}") << text;
         ExpectError("not JSON");

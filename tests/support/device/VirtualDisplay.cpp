@@ -10,6 +10,9 @@
 
 #include "platform/runtime/Error.h"
 
+// Last, because its macros clash with names in the other headers.
+#include <X11/Xlib.h>
+
 namespace Device {
 
 VirtualDisplay::VirtualDisplay() {
@@ -40,6 +43,18 @@ VirtualDisplay::~VirtualDisplay() {
 
 void VirtualDisplay::Act(const std::string& command) {
     EXPECT_EQ(std::system(("xdotool " + command).c_str()), 0) << command;
+}
+
+void VirtualDisplay::CloseWindow() {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XEvent request{.xclient = {.type = ClientMessage, .format = 32}};
+    int revertsTo = 0;
+    XGetInputFocus(display, &request.xclient.window, &revertsTo);
+    request.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    request.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, request.xclient.window, False, NoEventMask, &request);
+    XCloseDisplay(display);
 }
 
 }  // namespace Device

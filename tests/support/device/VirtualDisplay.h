@@ -15,6 +15,8 @@ public:
 
     // Acts as the user would: the arguments of an xdotool command, which must succeed.
     static void Act(const std::string& command);
+    // Asks the window that has the focus to close, as its close button would.
+    static void CloseWindow();
 
 private:
     pid_t mServer = 0;

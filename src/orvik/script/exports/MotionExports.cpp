@@ -71,8 +71,7 @@ const Exports kMotion([](const ScriptModules& modules) {
         .Method<&TransPolation::AddEuler>("AddEuler")
         .Method<&TransPolation::AddScale>("AddScale");
 
-    Manager<MotionMgr>(modules.orvik, "MotionMgr")
-        .Property<&MotionMgr::TransMotion>("TransMotion");
+    Manager<MotionMgr>(modules.orvik, "MotionMgr").Property<&MotionMgr::TransMotion>("TransMotion");
 });
 
 }  // namespace

@@ -20,8 +20,9 @@ void ExportDateTime(const Module& module) {
         .Property<&DateTime::Second>("Second")
         .Property<&DateTime::DayOfWeek>("DayOfWeek")
         .Property<&DateTime::Ticks>("Ticks")
-        .Method("ToString",
-                [](ScriptDateTime& time, std::optional<std::string> format) { return time.Format(format.value_or("")); });
+        .Method("ToString", [](ScriptDateTime& time, std::optional<std::string> format) {
+            return time.Format(format.value_or(""));
+        });
 }
 
 const Exports kTime([](const ScriptModules& modules) {
