@@ -53,7 +53,7 @@ public:
     }
     void Clear() { *this = {}; }
 
-    size_t Count() const { return mEntries.size(); }
+    std::size_t Count() const { return mEntries.size(); }
     auto begin() { return mEntries.begin(); }
     auto end() { return mEntries.end(); }
     auto begin() const { return mEntries.begin(); }

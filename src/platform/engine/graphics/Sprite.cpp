@@ -1,6 +1,22 @@
 #include "platform/engine/graphics/Sprite.h"
 
+#include "platform/engine/scene/Fields.h"
+
 namespace Engine {
+namespace {
+
+const AssetKind kSpriteKind(".sprite.json", [](const AssetFile& file) -> Ref<Asset> {
+    const Data data = Data::Parse(file.Text(), file.path);
+    References references(file.references);
+    auto* texture = references.Resolve<Texture>(data["texture"]);
+    if (!texture) data["texture"].Fail("there is no such texture");
+    Ref<Sprite> sprite = New<Sprite>(*texture, data.Get("rect", Rect::Between({}, texture->Size())),
+                                     data.Get("border", Vector4()), data.Get("pivot", Vector2(0.5f)));
+    data.RejectUnread();
+    return sprite;
+});
+
+}  // namespace
 
 Sprite::Sprite(Texture& texture) : Sprite(texture, Rect::Between({}, texture.Size())) {
     SetName(texture.Name());
