@@ -87,6 +87,17 @@ TEST_F(Playing, RawBModeRunsTheScrambledFilesOfThePackage) {
     EXPECT_FALSE(Files::FolderExists(mFolder / "home/Runtimes"));
 }
 
+TEST_F(Playing, AnInterpolationFindsItsCurvesInABundle) {
+    Write("bundles/curves.object.json",
+          R"({"components": [{"type": "CurvePackage", "Curves": [{"Name": "far", "Curve": [[0, 0], [1, 42]]}]}]})");
+    Make(R"(function OnMainStart()
+        local motion = Orvik.MotionMgr.GetInstance().TransMotion
+        motion:SetCurvePackage("curves")
+        motion:Add(0, false, "far", print, function() Engine.Application.Quit() end)
+    end)");
+    EXPECT_THAT(Cleanly(Play("")), ElementsAre("42"));
+}
+
 TEST_F(Playing, EachInputEventTakesOneFrame) {
     Make(R"(
         local last
