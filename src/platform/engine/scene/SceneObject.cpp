@@ -99,8 +99,10 @@ void SceneObject::CloneInto(SceneObject& copy, Cloning& cloning) const {
         cloning.Pair(*component, isTransform ? *copy.mTransform : copy.Attach(ComponentType::Of(*component).Make()));
     }
     for (Transform* child : mTransform->Children()) {
-        child->sceneObject().CloneInto(*new SceneObject(child->Name(), child->AsRect(), copy.mTransform, nullptr),
-                                       cloning);
+        SceneObject& childCopy = copy.mTemplate
+                                     ? copy.mTemplate->AddObject(child->Name(), copy, child->AsRect())
+                                     : *new SceneObject(child->Name(), child->AsRect(), copy.mTransform, nullptr);
+        child->sceneObject().CloneInto(childCopy, cloning);
     }
 }
 

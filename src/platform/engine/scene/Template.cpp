@@ -52,10 +52,10 @@ Ref<Template> Template::Read(const Data& description, const std::string& name, c
     description.Find("name");
     Ref<Template> made = New<Template>(name, description.Find("rect") != nullptr);
     std::vector<UnreadComponent> unread;
-    made->ReadObject(description, made->Root(), unread);
+    References references(assets, &made->Root());
+    made->ReadObject(description, made->Root(), references, unread);
 
     // Only now is there something for every reference to point at.
-    References references(assets, &made->Root());
     for (const auto& [component, fields] : unread) {
         FieldWalk walk{.data = fields, .references = &references};
         ComponentType::Walk(*component, nullptr, walk);
@@ -74,7 +74,8 @@ SceneObject& Template::AddObject(std::string name, SceneObject& parent, bool isR
     return *new SceneObject(std::move(name), isRect, &parent.transform(), this);
 }
 
-void Template::ReadObject(const Data& description, SceneObject& object, std::vector<UnreadComponent>& unread) {
+void Template::ReadObject(const Data& description, SceneObject& object, References& references,
+                          std::vector<UnreadComponent>& unread) {
     object.SetActive(description.Get("active", true));
     if (const Data* layer = description.Find("layer")) layer->Blame([&] { object.SetLayer(layer->As<int>()); });
     description.Blame([&] { ReadPlace(description, object.transform()); });
@@ -83,10 +84,24 @@ void Template::ReadObject(const Data& description, SceneObject& object, std::vec
         unread.push_back({&object.AddComponent(MakeComponent(fields["type"])), &fields});
         if (As<Transform>(unread.back().component)) fields.Fail("a transform is written as its object's place");
     }
+    if (const Data* reference = description.Find("model")) {
+        const Template* model = references.Resolve<Template>(*reference);
+        if (model) reference->Blame([&] { CopyChildren(model->Root(), object); });
+    }
     for (const Data& child : description.ItemsOf("children")) {
-        ReadObject(child, AddObject(child.Get<std::string>("name", ""), object, child.Find("rect") != nullptr), unread);
+        ReadObject(child, AddObject(child.Get<std::string>("name", ""), object, child.Find("rect") != nullptr),
+                   references, unread);
     }
     description.RejectUnread();
+}
+
+void Template::CopyChildren(const SceneObject& from, SceneObject& to) {
+    Cloning cloning;
+    for (Transform* child : from.transform().Children()) {
+        child->sceneObject().CloneInto(AddObject(child->Name(), to, child->AsRect()), cloning);
+    }
+    cloning.CopyFields();
+    to.ForEachInTree(SceneObject::Search::IncludeInactive, [&](SceneObject& object) { object.mLayer = to.mLayer; });
 }
 
 void Template::OnUnload() {

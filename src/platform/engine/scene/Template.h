@@ -6,6 +6,7 @@
 namespace Engine {
 
 class Data;
+class References;
 
 // A tree of objects outside the scene, to make instances from or to read in place. Its components never wake.
 class Template : public Asset {
@@ -29,7 +30,10 @@ private:
         const Data* fields;
     };
 
-    void ReadObject(const Data& description, SceneObject& object, std::vector<UnreadComponent>& unread);
+    void ReadObject(const Data& description, SceneObject& object, References& references,
+                    std::vector<UnreadComponent>& unread);
+    // The copies are put on the layer of their new parent.
+    void CopyChildren(const SceneObject& from, SceneObject& to);
     void OnUnload() override;
 
     Handle<SceneObject> mRoot;
