@@ -5,23 +5,30 @@ namespace Orvik {
 namespace {
 
 // A date and time crosses as an object that holds a copy.
-struct ScriptDateTime : Object, DateTime {
-    explicit ScriptDateTime(DateTime time) : DateTime(time) {}
-    std::string ToString() const override { return Format(); }
+struct ScriptDateTime : Object {
+    explicit ScriptDateTime(DateTime value) : value(value) {}
+    std::string ToString() const override { return value.Format(); }
+
+    DateTime value;
 };
+
+template <auto Getter>
+int64_t Read(ScriptDateTime& time) {
+    return (time.value.*Getter)();
+}
 
 void ExportDateTime(const Module& module) {
     module.HiddenClass<ScriptDateTime>("DateTime")
-        .Property<&DateTime::Year>("Year")
-        .Property<&DateTime::Month>("Month")
-        .Property<&DateTime::Day>("Day")
-        .Property<&DateTime::Hour>("Hour")
-        .Property<&DateTime::Minute>("Minute")
-        .Property<&DateTime::Second>("Second")
-        .Property<&DateTime::DayOfWeek>("DayOfWeek")
-        .Property<&DateTime::Ticks>("Ticks")
+        .Property<&Read<&DateTime::Year>>("Year")
+        .Property<&Read<&DateTime::Month>>("Month")
+        .Property<&Read<&DateTime::Day>>("Day")
+        .Property<&Read<&DateTime::Hour>>("Hour")
+        .Property<&Read<&DateTime::Minute>>("Minute")
+        .Property<&Read<&DateTime::Second>>("Second")
+        .Property<&Read<&DateTime::DayOfWeek>>("DayOfWeek")
+        .Property<&Read<&DateTime::Ticks>>("Ticks")
         .Method("ToString", [](ScriptDateTime& time, std::optional<std::string> format) {
-            return time.Format(format.value_or(""));
+            return time.value.Format(format.value_or(""));
         });
 }
 
@@ -42,7 +49,8 @@ const Exports kTime([](const ScriptModules& modules) {
                 [](int64_t stamp, bool isNormal) {
                     return New<ScriptDateTime>(GameTimeMgr::TimestampToDateTime(stamp, isNormal));
                 })
-        .Static("DateTimeToTimestamp", [](ScriptDateTime& temp) { return GameTimeMgr::DateTimeToTimestamp(temp); })
+        .Static("DateTimeToTimestamp",
+                [](ScriptDateTime& temp) { return GameTimeMgr::DateTimeToTimestamp(temp.value); })
         .Static<&GameTimeMgr::GetSystemSeconds>("GetSystemSeconds")
         .Static<&GameTimeMgr::GetSystemTimes>("GetSystemTimes")
         .Static<&GameTimeMgr::GetTodayTotalMilliseconds>("GetTodayTotalMilliseconds")
