@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
+#include "tool/Diff.h"
 #include "tool/InputScript.h"
 #include "tool/Pack.h"
 #include "tool/Play.h"
@@ -18,6 +19,14 @@ void AddPack(CLI::App& tool) {
     const CLI::Option* game = pack->add_option("GAME", "The game's folder, with Runtimes/Main.lua")->required();
     const CLI::Option* app = pack->add_option("APP", "The folder to write the application into")->required();
     pack->callback([=] { Pack(game->as<std::string>(), app->as<std::string>()); });
+}
+
+void AddDiff(CLI::App& tool) {
+    CLI::App* diff = tool.add_subcommand("diff", "Write the upgrade from one packed application to the next");
+    const CLI::Option* from = diff->add_option("OLD", "The application that players have")->required();
+    const CLI::Option* to = diff->add_option("NEW", "The application with a higher APP_ASSET_VERSION")->required();
+    const CLI::Option* server = diff->add_option("SERVER", "The folder that URL_ASSET_UPGRADE serves")->required();
+    diff->callback([=] { Diff(from->as<std::string>(), to->as<std::string>(), server->as<std::string>()); });
 }
 
 void ReadSize(const std::string& text, PlayOptions& options) {
@@ -73,6 +82,7 @@ int Main(int argc, char** argv) {
     tool.require_subcommand(1);
     PlayOptions options;
     AddPack(tool);
+    AddDiff(tool);
     AddPlay(tool, options);
     try {
         tool.parse(argc, argv);

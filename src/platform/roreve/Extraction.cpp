@@ -110,7 +110,7 @@ void ExtractAll(const std::string& archivePath, const std::string& folder, RoRev
     const size_t doneAtStart = total - plan.files.size();
     for (uint32_t index = 1; index <= total; ++index) {
         if (index > doneAtStart) crew.AwaitFiles(index - doneAtStart);
-        if (progress) progress(index, total);
+        if (progress && progress(index, total) != 0) throw Failure(ROREVE_STOPPED, "The extraction was stopped");
     }
 }
 

@@ -17,9 +17,11 @@ enum RoReveResult {
     ROREVE_NO_SUCH_ENTRY = 5,
     ROREVE_BAD_PATCH = 6,
     ROREVE_WRONG_OLD_FILE = 7,
+    ROREVE_STOPPED = 8,
 };
 
-// Both are called on the thread that called KvFileExtract, and their results are ignored. `index` runs from 1.
+// Both are called on the thread that called KvFileExtract. `index` runs from 1, and any result but 0 for it stops the
+// extraction.
 using RoReveProgress = int (*)(uint32_t index, uint32_t totalcount);
 using RoReveError = int (*)(const char* message, uint32_t retcode);
 

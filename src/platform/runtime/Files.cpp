@@ -150,6 +150,12 @@ void Move(const std::string& from, const std::string& to) {
     Remove(from);
 }
 
+void Flush(const std::string& path) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(fopen(path.c_str(), "rbe"), fclose);
+    // Some file systems have no way to flush a folder.
+    if (!file || (fsync(fileno(file.get())) != 0 && errno != EINVAL)) Fail("write", path);
+}
+
 void CreateFolder(const std::string& path) {
     if (path.empty() || FolderExists(path)) return;
     BeforeChange(path);

@@ -44,6 +44,9 @@ void Replace(const std::string& path, std::string_view content);
 void Copy(const std::string& from, const std::string& to);
 void Move(const std::string& from, const std::string& to);
 
+// Returns when the disk has the file's content, or the folder's names.
+void Flush(const std::string& path);
+
 // Also makes the missing parents.
 void CreateFolder(const std::string& path);
 // What is not there counts as removed. A folder goes with all that it holds.

@@ -1,0 +1,147 @@
+#include "orvik/upgrade/AppFileUpgrade.h"
+
+#include <fmt/core.h>
+
+#include "orvik/core/AppDLLImport.h"
+#include "orvik/core/Debugger.h"
+#include "orvik/core/GlobalSettings.h"
+#include "platform/runtime/Clock.h"
+
+namespace Orvik {
+namespace {
+
+constexpr int kRangeNotSatisfiable = 416;
+
+}  // namespace
+
+Routine AppFileUpgrade::RunJob(UpgradeThread::INVOKE_VOID job) {
+    co_await mWorker.check_run_end();
+    mWorker.start(std::move(job));
+    co_await mWorker.check_run_end();
+}
+
+float AppFileUpgrade::Progress() const {
+    const float transfer = useDownloadProgress ? downloadProgress() : 0;
+    return Clamp((curProgress + progress_zip + progress_update + transfer) / totalProgress, 0.f, 1.f);
+}
+
+void AppFileUpgrade::ResetProgress(float done, float total) {
+    useDownloadProgress = false;
+    progress_zip = progress_update = 0;
+    curProgress = done;
+    totalProgress = total;
+}
+
+float AppFileUpgrade::downloadProgress() const {
+    const std::lock_guard lock(mLock);
+    return downloader ? downloader->Progress() : 0;
+}
+
+float AppFileUpgrade::Download_Speed() const {
+    const std::lock_guard lock(mLock);
+    return downloader ? downloader->Speed() : -1;
+}
+
+std::string AppFileUpgrade::FileUpgradeInfo() const {
+    const std::lock_guard lock(mLock);
+    return mFileUpgradeInfo;
+}
+
+void AppFileUpgrade::SetUpgradeInfo(std::string info) {
+    const std::lock_guard lock(mLock);
+    mFileUpgradeInfo = std::move(info);
+}
+
+void AppFileUpgrade::SetTransfer(std::shared_ptr<WebDownloader> transfer) {
+    const std::lock_guard lock(mLock);
+    downloader = std::move(transfer);
+}
+
+int AppFileUpgrade::Download(const std::string& url) {
+    const std::string cache = GlobalSettings::CachPath();
+    Files::CreateFolder(cache);
+    int code = downloadzipfile(url, cache);
+    if (code == kRangeNotSatisfiable) {
+        Debugger::Error(fmt::format("Download breakpoint continue Failed url:[{}],try again now", url));
+        Files::Remove(Files::JoinInside(cache, WebDownloader::ParseFileName(url)));
+        code = downloadzipfile(url, cache);
+    }
+    if (IsStopping()) return UpgradeThread::kStopped;
+    if (code != 0) Debugger::Error(fmt::format("Download zipfile Failed retcode:[{}]  url:[{}]", code, url));
+    return code;
+}
+
+int AppFileUpgrade::downloadzipfile(const std::string& url, const std::string& savefilepath) {
+    Debugger::Log("DownLoad Asset:" + url);
+    const auto transfer = std::make_shared<WebDownloader>();
+    transfer->download(url, savefilepath, false);
+    SetTransfer(transfer);
+    const int code = transfer->SyncDownLoad(true, mWorker.StopToken());
+    SetTransfer(nullptr);
+    return code;
+}
+
+int AppFileUpgrade::Extract(const std::string& archive, const std::string& folder) {
+    const int code = AppDLLImport::FileExtract(archive, folder, Event_UnZipFileProgress, Event_UnZipError);
+    // A damaged archive must not be taken for the start of a good one.
+    deletefile(archive);
+    return code == ROREVE_STOPPED ? UpgradeThread::kStopped : code;
+}
+
+int AppFileUpgrade::Event_UnZipFileProgress(uint32_t p1, uint32_t p2) {
+    getInstance().progress_zip = static_cast<float>(p1) / static_cast<float>(std::max(p2, 1U));
+    return getInstance().IsStopping() ? 1 : 0;
+}
+
+int AppFileUpgrade::Event_UnZipError(const char* ptrMsg, uint32_t p1) {
+    if (p1 != ROREVE_STOPPED) {
+        Debugger::Error(fmt::format("DelegateMethodExtractError-->> retcode:{}   msg:{}", p1, ptrMsg));
+    }
+    return 0;
+}
+
+bool AppFileUpgrade::deleteCacheFolder() {
+    return Debugger::Guard([] { Files::RemoveFolder(GlobalSettings::CachPath()); });
+}
+
+bool AppFileUpgrade::check_fileexist(const std::string& path) {
+    if (Files::SizeOf(path) > 0) return true;
+    Files::Remove(path);
+    return false;
+}
+
+void AppFileUpgrade::copyfile(const std::string& from, const std::string& to) {
+    if (Files::Exists(from)) Files::Copy(from, to);
+}
+
+void AppFileUpgrade::movefile(const std::string& from, const std::string& to) {
+    if (Files::Exists(from)) Files::Move(from, to);
+}
+
+void AppFileUpgrade::deletefile(const std::string& filefullpath) {
+    if (Files::Exists(filefullpath)) Files::Remove(filefullpath);
+}
+
+bool AppFileUpgrade::copyfolder(const std::string& SourcePath, const std::string& DestinationPath, bool overwrite) {
+    return !Files::FolderExists(SourcePath) || Debugger::Guard([&] {
+        for (const std::string& path : Files::ListTree(SourcePath)) {
+            const std::string to = Files::Join(DestinationPath, path);
+            if (!overwrite && Files::Exists(to)) throw IoError(fmt::format("\"{}\" is there already", to));
+            Files::CreateFolder(Files::FolderOf(to));
+            Files::Copy(Files::Join(SourcePath, path), to);
+        }
+    });
+}
+
+void AppFileUpgrade::set_duration_start(const std::string& info) {
+    Debugger::Log(info);
+    m_start_mark_time = Clock::RealTickCount();
+}
+
+int AppFileUpgrade::get_duration_over(const std::string& info) const {
+    const int duration = Clock::TicksBetween(Clock::RealTickCount(), m_start_mark_time);
+    Debugger::Log(fmt::format("{}  >>>  {}", info, duration));
+    return duration;
+}
+
+}  // namespace Orvik

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "orvik/core/Singleton.h"
+#include "orvik/net/WebDownloader.h"
+#include "orvik/upgrade/Installation.h"
+#include "orvik/upgrade/PatchList.h"
+#include "orvik/upgrade/UpgradeThread.h"
+#include "orvik/upgrade/VersionList.h"
+
+namespace Orvik {
+
+// The file work of the first installation and of upgrades, as jobs on a worker thread. A job that has failed, or was
+// killed, succeeds when it is run again. The main thread starts the jobs, hears their results and reads their progress.
+class AppFileUpgrade : public Singleton<AppFileUpgrade> {
+public:
+    // A job's result is 0, one of these, or what the downloader, the native library or the thread gave.
+    static constexpr int kBadPackageName = -102;
+    static constexpr int kNoArchive = -103;
+    static constexpr int kBadPatchList = -104;
+    static constexpr int kNotApplied = -105;
+    // Why a package was not applied.
+    static constexpr int kNoOldFile = -201;
+    static constexpr int kNoPatch = -202;
+    static constexpr int kNoNewFile = -203;
+
+    // Both call back with the job's result.
+    Routine routine_start_install_game(DelegateMethod callback);
+    void InstallBase(const DelegateMethod& callback);
+    // Both call back with whether every package was applied.
+    Routine routine_start_update_file(UpgradeList lstUpgrade, DelegateMethod callback);
+    void UpgradeFile(const UpgradeList& lstUpgrade, const DelegateMethod& callback);
+    // Fails the job that is running, and returns when it touches no more files.
+    void Stop() { mWorker.Stop(); }
+
+    // Both from 0 to 1.
+    float Progress() const;
+    float downloadProgress() const;
+    // Bytes a second; -1 without a transfer.
+    float Download_Speed() const;
+    // The status line.
+    std::string FileUpgradeInfo() const;
+    void SetUpgradeInfo(std::string info);
+
+    static int Event_UnZipFileProgress(uint32_t p1, uint32_t p2);
+    static int Event_UnZipError(const char* ptrMsg, uint32_t p1);
+
+    // Deletes an empty file, and gives false for it. Throws for a missing one.
+    static bool check_fileexist(const std::string& path);
+    // A missing source is no error for these four.
+    static void copyfile(const std::string& from, const std::string& to);
+    static void movefile(const std::string& from, const std::string& to);
+    static void deletefile(const std::string& filefullpath);
+    static bool copyfolder(const std::string& SourcePath, const std::string& DestinationPath, bool overwrite);
+    void set_duration_start(const std::string& info);
+    // In milliseconds.
+    int get_duration_over(const std::string& info) const;
+
+private:
+    Routine RunJob(UpgradeThread::INVOKE_VOID job);
+    bool IsStopping() const { return mWorker.StopToken().stop_requested(); }
+    void ResetProgress(float done, float total);
+    // Into the cache folder. Logs its failure.
+    int Download(const std::string& url);
+    int downloadzipfile(const std::string& url, const std::string& savefilepath);
+    void SetTransfer(std::shared_ptr<WebDownloader> transfer);
+    static int Extract(const std::string& archive, const std::string& folder);
+    static bool deleteCacheFolder();
+
+    int threadintallraw();
+    int threadintallzip(const std::string& name);
+    int threaddownLoadAndIntallzip(const std::string& name, const std::string& urlPrefix);
+    void installfolder(const std::string& SourcePath, const std::string& DestinationPath, Installation& installation);
+    int InstallArchive(const std::string& archive);
+    void MoveFolderIn(const std::string& source, const std::string& folder, Installation& installation) const;
+
+    int thread_updatefile(const UpgradeList& lstUpgrade);
+    int install_patch_zip(const std::string& ZipFilePath, const std::string& version);
+    int handlepatchfile(const PatchList& list, Installation& installation);
+
+    // The progress figure is their sum over the total.
+    std::atomic<float> curProgress = 0;
+    std::atomic<float> progress_zip = 0;
+    std::atomic<float> progress_update = 0;
+    std::atomic<bool> useDownloadProgress = false;
+    std::atomic<float> totalProgress = 1;
+
+    mutable std::mutex mLock;
+    std::shared_ptr<WebDownloader> downloader;
+    std::string mFileUpgradeInfo;
+
+    int32_t m_start_mark_time = 0;
+    UpgradeThread mWorker;
+};
+
+}  // namespace Orvik
