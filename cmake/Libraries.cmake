@@ -7,7 +7,7 @@ find_package(GTest REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
 foreach(name luajit re2 libcurl libzip libzstd libxxhash sdl2 egl glesv2 libpng libturbojpeg freetype2 bullet openal
-             sndfile theoradec theoraenc vorbis ogg imgui stb cpp-httplib x11)
+             sndfile theoradec theoraenc vorbis vorbisenc ogg imgui stb cpp-httplib x11)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${name})
 endforeach()
 

@@ -5,6 +5,7 @@
 #include "orvik/core/AppDLLImport.h"
 #include "orvik/core/GlobalSettings.h"
 #include "platform/engine/graphics/Material.h"
+#include "platform/engine/navigation/NavMeshData.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Text.h"
 #include "support/resources/ResourcesTest.h"
@@ -178,6 +179,20 @@ TEST_F(Packing, AStepMakesAssetsFromThoseOfOtherBundles) {
     InstallBase();
     EXPECT_EQ(LoadInstance("measured").Layer(), 8);
     EXPECT_THAT(*AssetBundleMgr::GetInstance().GetAllDependencies("measured"), IsEmpty());
+}
+
+TEST_F(Packing, ANavigationMeshIsBakedFromItsLevel) {
+    Write("bundles/yard.object.json", R"({"components": [{"type": "MeshRenderer", "shape": "Plane"}]})");
+    Write("bundles/nav_yard.navigation.json", R"({"level": {"asset": "yard"}, "agentRadius": 6})");
+    ExpectFault("nav_yard.navigation.json: nothing is walkable");
+
+    Write("bundles/nav_yard.navigation.json", R"({"level": {"asset": "yard"}, "agentRadius": 1})");
+    Write("bundles/nav_yard.object.json",
+          R"({"components": [{"type": "AssetsPackage", "Assets": [{"asset": "nav_yard"}]}]})");
+    PackGame();
+    InstallBase();
+    const auto ground = Resources().LoadAssetsPackageObject("nav_yard", "nav_yard");
+    EXPECT_NEAR(Require(As<NavMeshData>(ground)).NearestPoint({5, 0, 0}).value().x, 3.8, 0.25);
 }
 
 }  // namespace
