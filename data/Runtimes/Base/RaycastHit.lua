@@ -4,6 +4,7 @@ local RaycastHit, properties = Binding.ValueType("RaycastHit", {"collider", "dis
 
 function RaycastHit.New(collider, distance, normal, point)
     local hit = {collider = collider, distance = distance or 0, normal = normal or Vector3.zero, point = point or Vector3.zero}
+    hit.triangleIndex, hit.textureCoord = -1, Vector2.zero
     return setmetatable(hit, RaycastHit)
 end
 

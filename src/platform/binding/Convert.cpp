@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/binding/HitRecord.h"
 #include "platform/binding/Records.h"
 
 namespace Binding {
@@ -21,8 +22,9 @@ Value ReadTable(Stack stack, int index) {
 struct Pusher {
     void operator()(std::monostate) const { lua_pushnil(stack); }
     void operator()(const Held<Object>& object) const {
-        const auto* own = As<ScriptValue>(object);
-        own ? own->Push(stack) : Push(stack, object);
+        if (const auto* own = As<ScriptValue>(object)) return own->Push(stack);
+        if (const auto* record = As<RaycastHitObject>(object)) return Push(stack, record->hit);
+        Push(stack, object);
     }
     void operator()(const auto& content) const { Push(stack, content); }
 

@@ -2,8 +2,10 @@
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/animation/Animator.h"
-#include "platform/engine/graphics/ParticleSystem.h"
+#include "platform/engine/graphics/Renderer.h"
+#include "platform/engine/media/VideoPlayer.h"
 #include "support/device/Photographer.h"
+#include "support/engine/Videos.h"
 
 namespace Engine {
 namespace {
@@ -64,6 +66,21 @@ TEST_F(Motion, ParticlesRiseAndFade) {
     EXPECT_THAT(later.At(600, 50), IsColor(kBackground));
     EXPECT_THAT(later.At(600, 200), IsColor({0.55f, 0.05f, 0.1f}));
     EXPECT_THAT(later.At(627, 227), IsColor(kBackground)) << "a dot is round";
+}
+
+TEST_F(Motion, AVideoShowsUprightAndMovesOn) {
+    SceneObject& screen = Spawn(R"({"position": [0, 1, 0], "scale": [3, 2, 1], "components": [
+        {"type": "VideoPlayer"}, {"type": "MeshRenderer", "shape": "Quad", "materials": [{"shader": "Engine/Unlit"}]}]})");
+    VideoPlayer& player = *screen.GetComponent<VideoPlayer>();
+    screen.GetComponent<Renderer>()->GetMaterial()->SetMainTexture(&player.GetTexture());
+    player.SetClip(New<VideoClip>(Testing::TestVideo().Encode()));
+    player.Play();
+    Step();
+    EXPECT_THAT(Shoot().At(600, 300), IsColor({1, 0, 0}, 0.05f));
+    Step(20);
+    const Picture later = Shoot();
+    EXPECT_THAT(later.At(600, 300), IsColor({0, 0, 1}, 0.05f));
+    EXPECT_THAT(later.At(600, 100), IsColor({1, 1, 1}, 0.05f));
 }
 
 }  // namespace
