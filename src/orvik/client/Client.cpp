@@ -17,6 +17,9 @@
 #include "orvik/resources/ResourceMgr.h"
 #include "orvik/resources/TextureMgr.h"
 #include "orvik/script/LuaFramework.h"
+#include "orvik/world/LightMgr.h"
+#include "orvik/world/camera/RayCastMgr.h"
+#include "orvik/world/map/ASNavigationMgr.h"
 #include "platform/engine/assets/SceneLoad.h"
 
 namespace Orvik {
@@ -27,21 +30,24 @@ constexpr const char* kFirstScene = "first";
 // They start, pause and quit in this order, and so join the runner lists in it.
 std::vector<Ports::ManagerGetter> ManagerTable() {
     return {
-        Ports::InstanceOf<CheckPointMgr>,   // 1
-        Ports::InstanceOf<Debugger>,        // 2
-        Ports::InstanceOf<GameTimeMgr>,     // 3
-        Ports::InstanceOf<LuaFramework>,    // 6
-        Ports::InstanceOf<ResourceMgr>,     // 7
-        Ports::InstanceOf<AssetBundleMgr>,  // 8
-        Ports::InstanceOf<VendorSDKMgr>,    // 9
-        Ports::InstanceOf<NetworkMgr>,      // 10
-        Ports::InstanceOf<AudioMgr>,        // 11
-        Ports::InstanceOf<MessageMgr>,      // 15
-        Ports::InstanceOf<MotionMgr>,       // 17
-        Ports::InstanceOf<VoiceMgr>,        // 18
-        Ports::InstanceOf<LocalDataMgr>,    // 20
-        Ports::InstanceOf<ICodeMgr>,        // 21
-        Ports::InstanceOf<TextureMgr>,      // 22
+        Ports::InstanceOf<CheckPointMgr>,    // 1
+        Ports::InstanceOf<Debugger>,         // 2
+        Ports::InstanceOf<GameTimeMgr>,      // 3
+        Ports::InstanceOf<LuaFramework>,     // 6
+        Ports::InstanceOf<ResourceMgr>,      // 7
+        Ports::InstanceOf<AssetBundleMgr>,   // 8
+        Ports::InstanceOf<VendorSDKMgr>,     // 9
+        Ports::InstanceOf<NetworkMgr>,       // 10
+        Ports::InstanceOf<AudioMgr>,         // 11
+        Ports::InstanceOf<RayCastMgr>,       // 13
+        Ports::InstanceOf<ASNavigationMgr>,  // 14
+        Ports::InstanceOf<MessageMgr>,       // 15
+        Ports::InstanceOf<MotionMgr>,        // 17
+        Ports::InstanceOf<VoiceMgr>,         // 18
+        Ports::InstanceOf<LightMgr>,         // 19
+        Ports::InstanceOf<LocalDataMgr>,     // 20
+        Ports::InstanceOf<ICodeMgr>,         // 21
+        Ports::InstanceOf<TextureMgr>,       // 22
     };
 }
 
