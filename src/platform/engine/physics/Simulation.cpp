@@ -105,8 +105,6 @@ void Simulation::Build(Body& body) {
     for (const Part& part : body.parts) body.shape->addChildShape(ToBullet(part.place), &part.shape->Get());
     body.mover = std::make_unique<btRigidBody>(1.f, nullptr, body.shape.get());
     body.mover->setWorldTransform(ToBullet(PlaceOf(body.owner)));
-    // Nothing would wake it when the ground is moved away.
-    body.mover->setActivationState(DISABLE_DEACTIVATION);
     mWorld.addRigidBody(body.mover.get());
 }
 
@@ -127,6 +125,8 @@ void Simulation::Load(Body& body, float seconds) {
     if (!body.parts.empty()) body.shape->calculateLocalInertia(owner.Mass(), inertia);
     mover.setMassProps(owner.Mass(), inertia);
     mover.setCenterOfMassTransform(ToBullet(PlaceOf(owner)));
+    // Nothing would wake it when the ground is moved away, or when it is fetched back from beyond Bullet's range.
+    mover.forceActivationState(DISABLE_DEACTIVATION);
     mover.setGravity(ToBullet(owner.useGravity ? kGravity : Vector3()));
     mover.setDamping(Damping(owner.drag), Damping(owner.angularDrag));
     mover.setAngularFactor(owner.freezeRotation ? 0 : 1);
