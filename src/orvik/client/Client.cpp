@@ -17,6 +17,8 @@
 #include "orvik/resources/ResourceMgr.h"
 #include "orvik/resources/TextureMgr.h"
 #include "orvik/script/LuaFramework.h"
+#include "orvik/ui/AlertDialogMgr.h"
+#include "orvik/ui/GameUIMgr.h"
 #include "orvik/world/LightMgr.h"
 #include "orvik/world/camera/RayCastMgr.h"
 #include "orvik/world/map/ASNavigationMgr.h"
@@ -33,6 +35,7 @@ std::vector<Ports::ManagerGetter> ManagerTable() {
         Ports::InstanceOf<CheckPointMgr>,    // 1
         Ports::InstanceOf<Debugger>,         // 2
         Ports::InstanceOf<GameTimeMgr>,      // 3
+        Ports::InstanceOf<GameUIMgr>,        // 4
         Ports::InstanceOf<LuaFramework>,     // 6
         Ports::InstanceOf<ResourceMgr>,      // 7
         Ports::InstanceOf<AssetBundleMgr>,   // 8
@@ -42,6 +45,7 @@ std::vector<Ports::ManagerGetter> ManagerTable() {
         Ports::InstanceOf<RayCastMgr>,       // 13
         Ports::InstanceOf<ASNavigationMgr>,  // 14
         Ports::InstanceOf<MessageMgr>,       // 15
+        Ports::InstanceOf<AlertDialogMgr>,   // 16
         Ports::InstanceOf<MotionMgr>,        // 17
         Ports::InstanceOf<VoiceMgr>,         // 18
         Ports::InstanceOf<LightMgr>,         // 19
@@ -58,6 +62,11 @@ void PlugInResources(Ports& ports) {
     };
 }
 
+void PlugInScreens(Ports& ports) {
+    ports.showAlert = &AlertDialogMgr::Show;
+    ports.setSafeOffset = [](float pixValue) { GameUIMgr::GetInstance().SetSafeOffset(pixValue); };
+}
+
 void PlugInScripts(Ports& ports) {
     ports.isLuaFrameworkInit = [] { return LuaFramework::GetInstance().IsLuaFrameworkInit(); };
     ports.sendLuaEventMsg = [](const Value& key, const Value::Array& args) {
@@ -72,6 +81,7 @@ void Client::Wire() {
     ports.managers = ManagerTable();
     ports.startUp = StartUp::Run;
     PlugInResources(ports);
+    PlugInScreens(ports);
     PlugInScripts(ports);
 }
 

@@ -12,6 +12,7 @@
 #include "orvik/script/LuaConst.h"
 #include "orvik/script/LuaGlobals.h"
 #include "orvik/script/LuaModules.h"
+#include "orvik/ui/widgets/UIMsgClickable.h"
 #include "platform/runtime/Clock.h"
 
 namespace Orvik {
@@ -82,6 +83,7 @@ void LuaFramework::SendLuaEventMsg(const Value& eventkey, const Value::Array& ar
 
 void LuaFramework::OnHandleEventMsg(const Value& eventkey, const Value& param) {
     if (const auto* arguments = param.If<Value::Array>()) return SendLuaEventMsg(eventkey, *arguments);
+    if (const auto* clickable = param.As<UIMsgClickable>()) return SendLuaEventMsg(eventkey, clickable->Arguments());
     if (!CanHandleEvents()) return;
     if (param.IsNull()) return Debugger::Exception(NullReferenceError());
     Debugger::Guard([&] { lfHandleEventMsg->Call(eventkey, param); });
