@@ -19,7 +19,6 @@ using HeadlessGame = GameTest;
 TEST_F(HeadlessGame, IsSmallAndStartsNoGl) {
     WriteMain("function OnUpdate() if Engine.Time.frameCount % 1000 == 0 then print('running') end end");
     Pack();
-    Install();
     const auto game = Start({"--headless", "--step", "0.033"});
     ASSERT_TRUE(game->AwaitOut("running"));
 

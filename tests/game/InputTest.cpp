@@ -33,7 +33,6 @@ protected:
             end
             function OnHandleEventMsg(key) print(key) end)");
         Pack();
-        Install();
     }
 };
 

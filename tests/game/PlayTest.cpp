@@ -29,7 +29,6 @@ protected:
     void Make(std::string_view mainScript) {
         WriteMain(mainScript);
         Pack();
-        Install();
     }
     bool IsSaved() const { return mFolder.Read("home/Locals/save") == "[s]\nk=v\n"; }
 };

@@ -19,6 +19,7 @@
 #include "orvik/script/LuaFramework.h"
 #include "orvik/ui/AlertDialogMgr.h"
 #include "orvik/ui/GameUIMgr.h"
+#include "orvik/upgrade/AppUpgradeMgr.h"
 #include "orvik/world/LightMgr.h"
 #include "orvik/world/camera/RayCastMgr.h"
 #include "orvik/world/map/ASNavigationMgr.h"
@@ -36,6 +37,7 @@ std::vector<Ports::ManagerGetter> ManagerTable() {
         Ports::InstanceOf<Debugger>,         // 2
         Ports::InstanceOf<GameTimeMgr>,      // 3
         Ports::InstanceOf<GameUIMgr>,        // 4
+        Ports::InstanceOf<AppUpgradeMgr>,    // 5
         Ports::InstanceOf<LuaFramework>,     // 6
         Ports::InstanceOf<ResourceMgr>,      // 7
         Ports::InstanceOf<AssetBundleMgr>,   // 8
@@ -67,6 +69,17 @@ void PlugInScreens(Ports& ports) {
     ports.setSafeOffset = [](float pixValue) { GameUIMgr::GetInstance().SetSafeOffset(pixValue); };
 }
 
+void PlugInUpgrades(Ports& ports) {
+    ports.checkUpgrade = [](DelegateMethod checkFinish) {
+        return AppUpgradeMgr::GetInstance().Check(std::move(checkFinish));
+    };
+    ports.localAssetVersion = &AppUpgradeMgr::LocalAssetVersion;
+    ports.versionChunk = &AppUpgradeMgr::VersionChunk;
+    ports.checkNeedUpgrade = [](const DelegateBoolMethod& callback) {
+        AppUpgradeMgr::GetInstance().CheckNeedUpgrade(callback);
+    };
+}
+
 void PlugInScripts(Ports& ports) {
     ports.isLuaFrameworkInit = [] { return LuaFramework::GetInstance().IsLuaFrameworkInit(); };
     ports.sendLuaEventMsg = [](const Value& key, const Value::Array& args) {
@@ -82,6 +95,7 @@ void Client::Wire() {
     ports.startUp = StartUp::Run;
     PlugInResources(ports);
     PlugInScreens(ports);
+    PlugInUpgrades(ports);
     PlugInScripts(ports);
 }
 

@@ -1,6 +1,5 @@
 #include "support/game/GameTest.h"
 
-#include "orvik/core/AppDLLImport.h"
 #include "platform/runtime/Text.h"
 
 namespace Orvik {
@@ -15,10 +14,6 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
 
 void GameTest::Pack(const std::string& app) const {
     Cleanly(Run({"pack", "game", app}));
-}
-
-void GameTest::Install() const {
-    EXPECT_EQ(AppDLLImport::FileExtract(mFolder / "app/base.zip", mFolder / "home", {}, {}), 0);
 }
 
 GameTest::Outcome GameTest::Play(std::string_view input, const Arguments& more) const {

@@ -26,8 +26,6 @@ protected:
     void WriteMain(std::string_view code) const { Write("Runtimes/Main.lua", code); }
     // Must succeed.
     void Pack(const std::string& app = "app") const;
-    // Lays the packed application's installed tree into the persistent folder.
-    void Install() const;
 
     // Plays "app" headless, at 30 steps a second, with these lines as its input. It must come to quit.
     Outcome Play(std::string_view input, const Arguments& more = {}) const;

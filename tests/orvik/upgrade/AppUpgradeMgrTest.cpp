@@ -1,0 +1,233 @@
+#include "orvik/core/GlobalSettings.h"
+#include "orvik/core/MessageMgr.h"
+#include "orvik/ui/widgets/UIButton.h"
+#include "orvik/ui/widgets/UILabel.h"
+#include "orvik/ui/widgets/UISlider.h"
+#include "orvik/upgrade/AppFileUpgrade.h"
+#include "platform/engine/Application.h"
+#include "platform/runtime/Files.h"
+#include "support/upgrade/UpgradeTest.h"
+
+namespace Orvik {
+namespace {
+
+using namespace testing;
+using Reply = Testing::HttpServer::Reply;
+
+class Upgrading : public UpgradeTest {
+protected:
+    static std::string TextOf(const std::string& key) { return Require(Screen().Get<UILabel>(key)).GetText(); }
+    static bool IsShown(const std::string& key) { return Require(Screen().GetUI(key)).sceneObject().IsActive(); }
+
+    void ExpectAlert(const std::string& message, const std::string& error) {
+        ASSERT_FALSE(Check());
+        EXPECT_EQ(Alert(), message);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(error)));
+        Answer();
+    }
+    // The range of each request for the path.
+    Names RequestsFor(const std::string& path) const {
+        Names ranges;
+        for (auto request : mServer.Requests()) {
+            if (request.path == path) ranges.push_back(request.headers["Range"]);
+        }
+        return ranges;
+    }
+    // Installs version 1, and offers one package after it.
+    void Offer(const Entries& package) {
+        SetHome(TreeOf(1));
+        mServer.Serve("/res_version.txt", "version=2\n1-2;1");
+        mServer.Serve("/1-2.zip", Zip(package));
+    }
+};
+
+TEST_F(Upgrading, AFirstStartInstallsAndUpgrades) {
+    Launch();
+    EXPECT_FALSE(IsShown("bt_fix"));
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(Home(), TreeOf(3));
+    EXPECT_EQ(TextOf("version"), "version:1.1.3");
+    EXPECT_EQ(TextOf("info"), "starting");
+    EXPECT_TRUE(IsShown("bt_fix"));
+    EXPECT_FALSE(IsShown("progress"));
+    EXPECT_EQ(AppUpgradeMgr::WebBaseVersion(), "3");
+
+    ASSERT_TRUE(Check());
+    EXPECT_THAT(RequestsFor("/1-2.zip"), SizeIs(1)) << "a second start has nothing to do";
+    const SceneObject& screen = Screen().sceneObject();
+    MessageMgr::GetInstance().Send(kGameMainStartOver, "", "");
+    EXPECT_FALSE(screen.IsActive());
+}
+
+TEST_F(Upgrading, TheClientStartsUnpatchedWhenItMayNotAskOrIsNotInTheList) {
+    Launch();
+    mServer.Serve("/res_version.txt", "version=11\n10-11;5");
+    EXPECT_TRUE(Check());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Not in UpdatePackage List"), _, HasSubstr("10-11")));
+
+    AppUpgradeMgr::IngoreResVersionCheck = true;
+    EXPECT_TRUE(Check());
+    AppUpgradeMgr::IngoreResVersionCheck = false;
+    GlobalSettings::Settings().SetString("DEBUG", "NO_HOTFIX", "1");
+    EXPECT_TRUE(Check());
+    EXPECT_THAT(RequestsFor("/res_version.txt"), SizeIs(1));
+    EXPECT_EQ(Installed(), TreeOf(1));
+}
+
+TEST_F(Upgrading, EveryKindOfBadServerEndsInAnAlertAndAHealthyOneThenSucceeds) {
+    Launch();
+    const struct {
+        const char* path;
+        Reply reply;
+        const char* alert;
+        const char* error;
+    } cases[] = {
+        {"/res_version.txt", {.status = 404}, "upgrade of {0} MB", "www_res_version_file error"},
+        {"/res_version.txt", {.body = "<html>\n</html>"}, "upgrade of 0 MB", "path separator"},
+        {"/res_version.txt", {.body = "version=2\n../1-2;9"}, "upgrade of 0 MB", "path separator"},
+        {"/1-2.zip", {.status = 404}, "upgrade of 4 MB", "retcode:[404]"},
+        {"/1-2.zip", {.status = 416}, "upgrade of 4 MB", "retcode:[416]"},
+        {"/2-3.zip", {.body = "garbage"}, "upgrade of 4 MB", "KvFileExtrac Failed"},
+    };
+    for (const auto& [path, reply, alert, error] : cases) {
+        SCOPED_TRACE(error);
+        SetHome(TreeOf(1));
+        mServer.Answer(path, reply);
+        const size_t before = RequestsFor(path).size();
+        ExpectAlert(alert, error);
+        EXPECT_THAT(RequestsFor(path), SizeIs(before + (reply.status == 416 ? 2 : 1)));
+        EXPECT_THAT(Installed(), AnyOf(TreeOf(1), TreeOf(2)));
+        ServeUpgrades();
+        ASSERT_TRUE(Check());
+        EXPECT_EQ(Home(), TreeOf(3));
+    }
+}
+
+TEST_F(Upgrading, ANetInstallOutlastsAServerThatIsDownAndResumesWhatHadArrived) {
+    Launch("net");
+    const std::string gone = Testing::HttpServer().Url();
+    GlobalSettings::Settings().SetString("NETWORK", "URL_ASSET_UPGRADE", gone);
+    ExpectAlert("install:-40", "Download zipfile Failed");
+
+    GlobalSettings::Settings().SetString("NETWORK", "URL_ASSET_UPGRADE", mServer.Url());
+    mServer.Answer("/1-2.zip", {.body = PackageFrom(1), .cutAfter = 100});
+    ExpectAlert("upgrade of 4 MB", "Download zipfile Failed");
+    ServeUpgrades();
+    ASSERT_TRUE(Check());
+    EXPECT_THAT(RequestsFor("/1-2.zip"), ElementsAre("", "bytes=100-"));
+    EXPECT_EQ(Home(), TreeOf(3));
+}
+
+TEST_F(Upgrading, ABadPatchListIsRefusedBeforeAnythingIsTouched) {
+    Launch();
+    const std::string first = "2\nD\tRuntimes#Main.lua\n";
+    const std::pair<std::string, std::string> cases[] = {{"", "is null or empty"},
+                                                         {first + "  \n", "Line Split Error"},
+                                                         {first + "D\tRuntimes#Main.lua", "listed twice"},
+                                                         {first + "D\t..#app.zip", "leads out"},
+                                                         {first + "D\t..patch.#app.zip", "leads out"},
+                                                         {first + "A\t#tmp#x", "leads out"},
+                                                         {first + "A\t../res_version.txt", "leads out"}};
+    for (const auto& [list, error] : cases) {
+        SCOPED_TRACE(list);
+        Offer({{"res_version.txt", list}});
+        EXPECT_FALSE(Check());
+        EXPECT_THAT(TakeErrors(), IsSupersetOf({HasSubstr(error), HasSubstr("retcode:[-104]")}));
+        EXPECT_EQ(Home(), TreeOf(1));
+        Answer();
+    }
+}
+
+TEST_F(Upgrading, EntriesWithNothingBehindThemChangeNothing) {
+    Launch();
+    Offer({{"res_version.txt", "9\r\n\r\nA\t\tRuntimes#Main.lua\tmore\r\nD\tmissing\nX\tRuntimes#Lua#only1.lua"}});
+    mFolder.Write("home/Cache/Runtimes#Main.lua", "left by another package");
+    ASSERT_TRUE(Check());
+    Contents expected = TreeOf(1);
+    expected["res_version.txt"] = "2";
+    EXPECT_EQ(Home(), expected);
+}
+
+TEST_F(Upgrading, APackageThatFailsHalfWayKeepsTheOldVersionAndIsNeverStartedOn) {
+    Launch();
+    const std::pair<std::string, std::string> cases[] = {{"M\tmissing.patch", "Old File not Exist"},
+                                                         {"M\tBundleAssets#shader_package.patch", "Patch File not"},
+                                                         {"M\tRuntimes#Main.lua.patch", "KvFilePatch Failed"}};
+    for (const auto& [line, error] : cases) {
+        Offer({{"res_version.txt", "2\nA\tres_version.txt\nD\tRuntimes#Lua#only1.lua\n" + line},
+               {"Runtimes#Main.lua.patch", "no patch"}});
+        ExpectAlert("upgrade of 0 MB", error);
+        EXPECT_EQ(mFolder.Read("home/res_version.txt"), "1");
+    }
+    GlobalSettings::Settings().SetString("DEBUG", "NO_HOTFIX", "1");
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(Installed(), TreeOf(1));
+}
+
+TEST_F(Upgrading, TheScreenFollowsADownloadAndQuittingEndsItQuietly) {
+    Launch("net");
+    mServer.Answer("/base.zip", {.body = std::string(1000, 'x'), .cutAfter = 400, .stalls = true});
+    GameMain::AddRoutine(Manager().Check(nullptr));
+    StepUntil([] { return Screen().Get<UISlider>("progress")->RawValue() == 0.4f; });
+    EXPECT_EQ(TextOf("info"), "downloading");
+    EXPECT_EQ(TextOf("lb_progress"), "40%");
+
+    Application::Shutdown();
+    EXPECT_EQ(AppFileUpgrade::getInstance().Download_Speed(), -1);
+    EXPECT_EQ(Home(), (Contents{{"Cache/base.zip", std::string(400, 'x')}}));
+}
+
+TEST_F(Upgrading, FixingTheClientAsksFirstAndInstallsAgainAtTheNextStart) {
+    Launch();
+    ASSERT_TRUE(Check());
+    Screen().Get<UIButton>("bt_fix")->onClick.Invoke();
+    EXPECT_EQ(Alert(), "fix?");
+    Answer("bt_cancel");
+    EXPECT_EQ(Installed(), TreeOf(3));
+
+    MessageMgr::GetInstance().Send(AppUpgradeMgr::kClientFix, "", "");
+    static Names removed;
+    Files::WatchChanges([](const std::string& path) { removed.push_back(path); });
+    Answer();
+    Files::WatchChanges(nullptr);
+    EXPECT_THAT(removed.at(0), EndsWith("res_version.txt"));
+    EXPECT_THAT(Installed(), ElementsAre(testing::Key("BundleAssets/shader_package")));
+    EXPECT_EQ(Alert(), "fixed");
+    Answer();
+
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(Installed(), TreeOf(3));
+}
+
+TEST_F(Upgrading, ARunningGameCanAskWhatTheServerHas) {
+    Launch();
+    const auto ask = [&](const Reply& list) {
+        mServer.Answer("/res_version.txt", list);
+        std::optional<bool> isNeeded;
+        Runtime::Value newest;
+        Manager().CheckNeedUpgrade([&](bool answer) { isNeeded = answer; });
+        Manager().GetWebResVersion([&](const Runtime::Value& version) { newest = version; });
+        StepUntil([&] { return isNeeded && !newest.IsNull(); });
+        return std::pair(isNeeded.value(), newest.ToString());
+    };
+    ASSERT_TRUE(Check());
+    EXPECT_THAT(ask({"version=3\n2-3;1"}), Pair(false, "3"));
+    EXPECT_THAT(ask({"version=4\n2-3;1\n3-4;1"}), Pair(true, "4"));
+    EXPECT_THAT(ask({"version=9\n8-9;1"}), Pair(false, "9"));
+    EXPECT_THAT(ask({.status = 500}), Pair(false, "3"));
+    ExpectError("IRequestResVersion error");
+    EXPECT_EQ(Installed(), TreeOf(3));
+}
+
+TEST_F(Upgrading, RawBModePassesAtOnceOnAScreenOfItsOwn) {
+    GlobalSettings::SetIsAppNumB(true);
+    Launch("raw", "APP_NUM=7");
+    EXPECT_TRUE(Check());
+    EXPECT_EQ(Screen().Name(), "ui_view_upgrade_1");
+    EXPECT_EQ(TextOf("info"), "starting");
+    EXPECT_EQ(AppUpgradeMgr::VersionChunk(), "0.1.7");
+    EXPECT_THAT(Home(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Orvik
