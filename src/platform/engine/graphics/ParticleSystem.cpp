@@ -55,7 +55,8 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
 
 void ParticleSystem::Play(bool withChildren) {
     if (!mEmitting) mTime = mOwed = 0;
-    mEmitting = IsActiveAndEnabled();
+    // Not IsActiveAndEnabled: a parent that is being activated calls this before the system has heard of it.
+    mEmitting = Enabled() && sceneObject().IsActiveInHierarchy();
     if (!withChildren) return;
     for (ParticleSystem* system : sceneObject().GetComponentsInChildren<ParticleSystem>()) system->Play(false);
 }
