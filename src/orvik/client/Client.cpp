@@ -22,6 +22,7 @@
 #include "orvik/upgrade/AppUpgradeMgr.h"
 #include "orvik/world/LightMgr.h"
 #include "orvik/world/camera/RayCastMgr.h"
+#include "orvik/world/effects/FXEffectMgr.h"
 #include "orvik/world/map/ASNavigationMgr.h"
 #include "platform/engine/assets/SceneLoad.h"
 
@@ -44,6 +45,7 @@ std::vector<Ports::ManagerGetter> ManagerTable() {
         Ports::InstanceOf<VendorSDKMgr>,     // 9
         Ports::InstanceOf<NetworkMgr>,       // 10
         Ports::InstanceOf<AudioMgr>,         // 11
+        Ports::InstanceOf<FXEffectMgr>,      // 12
         Ports::InstanceOf<RayCastMgr>,       // 13
         Ports::InstanceOf<ASNavigationMgr>,  // 14
         Ports::InstanceOf<MessageMgr>,       // 15

@@ -40,10 +40,8 @@ void BaseEffect::Run(float deltaTime, float unscaleDeltaTime) {
 
 void BaseEffect::ReachEnd() {
     switch (modeType) {
-        case EffectModeType::Once:
-            return SetPlaying(false);
-        case EffectModeType::Loop:
-            return Play();
+        case EffectModeType::Once: return SetPlaying(false);
+        case EffectModeType::Loop: return Play();
         case EffectModeType::PingPong:
             // Not a mere reversal, which a step of no time at the far end would undo.
             mRiseSide = mCurrentDuration < 0 ? 1 : -1;

@@ -35,7 +35,7 @@ void FXController::Play(Vector3 startPos, Vector3 startEuler, DelegateMethod eve
 
 void FXController::Stop() {
     End();
-    AutoDispose && Life >= 0 ? Dispose() : SetObjectActive(false);
+    AutoDispose&& Life >= 0 ? Dispose() : SetObjectActive(false);
 }
 
 void FXController::Reset() {
