@@ -1,6 +1,7 @@
 #include "orvik/script/LuaBinder.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/Fields.h"
+#include "platform/engine/scene/InstanceID.h"
 #include "platform/engine/scene/RectTransform.h"
 #include "platform/engine/scene/Scene.h"
 
@@ -89,6 +90,7 @@ void ExportObjects(const Module& engine) {
                     return &self.Instantiate(parent.value_or(nullptr));
                 })
         .Method<&AddComponent>("AddComponent")
+        .Method("GetInstanceID", [](SceneObject& self) { return InstanceID(self); })
         .Method<&SceneObject::SetActive>("SetActive")
         .Property<&SceneObject::IsActive, &SceneObject::SetActive>("active")
         .Property<&SceneObject::IsActiveInHierarchy>("activeInHierarchy")

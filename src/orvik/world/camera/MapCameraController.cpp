@@ -63,7 +63,8 @@ void MapCameraController::SetSceneMap(SceneMap* map) {
 
     const Camera* interface = GameUIMgr::UICamera();
     if (!interface || !GetCamera()) return;
-    mWorld2Pixel = std::abs(interface->ScreenToWorldPoint(GetCamera()->WorldToScreenPoint(kUp)).y);
+    const Vector3 covering = interface->ScreenToWorldPoint(GetCamera()->WorldToScreenPoint(kUp));
+    mWorld2Pixel = std::abs(covering.y - interface->transform().Position().y);
 }
 
 void MapCameraController::SetTarget(SceneObject* target, bool useSmooth) {

@@ -19,7 +19,7 @@ public:
     static MapCameraController* CreateToMainCamera();
     static MapCameraController* CreateToSceneObject(const std::string& name);
 
-    // Tilts the map to face the camera.
+    // Gives the map its slope, and takes its border.
     void SetSceneMap(SceneMap* map);
 
     // Both end a move. Without `useSmooth` the camera jumps.
