@@ -19,6 +19,7 @@ public:
     static int ProcessorCount();
     // From 0 to 1; -1 without a battery.
     static float BatteryLevel();
+    static bool HasGyroscope() { return false; }
 
     // Any interface that is up counts, also the loopback: a desktop game's servers may be on the same machine.
     static Reachability Network();
