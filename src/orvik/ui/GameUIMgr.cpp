@@ -107,9 +107,14 @@ void GameUIMgr::AddToCanvas(const std::string& canvas, SceneObject* object) {
 void GameUIMgr::SetSafeOffset(float pixValue) {
     Debugger::Log(fmt::format("SetSafeOffset: Screem -> {} | {}  pixValue-> {} ", Screen::Width(), Screen::Height(),
                               ToText(pixValue)));
-    const float x = Clamp01(pixValue / Screen::Size().x), width = Clamp01(1 - 2 * x);
+    const auto [x, y, width, height] = SafeViewRect(pixValue);
     Debugger::Log(fmt::format("viewrect-> {} | 0 | {} | 1 ", ToText(x), ToText(width)));
-    for (Camera* camera : {UICamera(), Camera::Main()}) SetCameraViewRect(camera, x, 0, width, 1);
+    for (Camera* camera : {UICamera(), Camera::Main()}) SetCameraViewRect(camera, x, y, width, height);
+}
+
+Rect GameUIMgr::SafeViewRect(float pixValue) {
+    const float x = Clamp01(pixValue / Screen::Size().x);
+    return {x, 0, Clamp01(1 - 2 * x), 1};
 }
 
 void GameUIMgr::SetCameraViewRect(Camera* camera, float x, float y, float width, float height) {

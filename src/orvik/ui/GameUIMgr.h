@@ -86,6 +86,7 @@ public:
 
     // Keeps that many pixels at the left and at the right free, for a notch.
     void SetSafeOffset(float pixValue);
+    static Rect SafeViewRect(float pixValue);
     static void SetCameraViewRect(Camera* camera, float x, float y, float width, float height);
     // The place in the UI's plane that covers what a camera, by default the main one, shows at `worldPos`.
     static Vector3 WorldToScreen(const Camera* camera, Vector3 worldPos);

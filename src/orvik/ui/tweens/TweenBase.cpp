@@ -16,7 +16,7 @@ void TweenBase::Describe(Fields<TweenBase>& fields) {
     fields.Call("TweenToSource", &TweenBase::TweenToSource).Call("TweenToTarget", &TweenBase::TweenToTarget);
     fields.Call("SetToSource", &TweenBase::SetToSource).Call("SetToTarget", &TweenBase::SetToTarget);
     fields.Call("Stop", &TweenBase::Stop).Call("Pause", &TweenBase::Pause).Call("Continue", &TweenBase::Continue);
-    fields.Call("Reset", &TweenBase::Reset).Call("OnEnable", &TweenBase::OnEnable);
+    fields.Call("Reset", &TweenBase::Reset);
 }
 
 void TweenBase::Play() {

@@ -296,6 +296,7 @@ void UIGrid::SmoothRemoveItem(int index, float duration, DelegateMethod removeFi
     UIUpdateGroup* item = ShownItem(index);
     if (!item) return;
     UIEffectTools::SetAlpha(item->sceneObject(), 0, duration, true);
+    mFadedItems.emplace_back(item);
     if (sceneObject().IsActiveInHierarchy()) StartRoutine(ISmoothRemove(duration, item, index, std::move(removeFinish)));
 }
 
@@ -309,6 +310,7 @@ Routine UIGrid::ISmoothRemove(float duration, Handle<UIUpdateGroup> item, int in
     } while (elapsed < duration);
 
     if (item) Unfade(item->sceneObject());
+    std::erase(mFadedItems, item);
     // Where no cell goes, the items move up through cells that stay in their places.
     if (UseDynamicGrid && ChildCount() < mItemCount) {
         for (int cell = 0; cell < ChildCount(); ++cell) PlaceCell(transform().GetChild(cell), mWindowStart + cell);
@@ -318,6 +320,9 @@ Routine UIGrid::ISmoothRemove(float duration, Handle<UIUpdateGroup> item, int in
 }
 
 void UIGrid::ClearItem() {
+    for (const UIUpdateGroup* item : std::exchange(mFadedItems, {})) {
+        if (item) Unfade(item->sceneObject());
+    }
     for (UIUpdateGroup* item : Items()) RemoveUI(item);
     mDicTransToUpdatable.clear();
     mItemChanges.clear();

@@ -108,6 +108,8 @@ private:
     int mWindowStart = 0;
     Vector2 mInitPos;
     std::vector<ItemIdxChange> mItemChanges;
+    // Those that a smooth removal has faded, until it ends.
+    std::vector<Handle<UIUpdateGroup>> mFadedItems;
     DelegateUIItemChange mDUIItemChange;
     RoutineHandle mSetToIndexRoutine;
 };
