@@ -1,0 +1,143 @@
+#include "orvik/ui/widgets/UIDropdown.h"
+#include "orvik/ui/widgets/UIInputField.h"
+#include "orvik/ui/widgets/UIScrollSelection.h"
+#include "orvik/ui/widgets/UIToggle.h"
+#include "support/ui/UiTest.h"
+
+namespace Orvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Choices : public UiTest {
+protected:
+    UIScrollSelection& Wheel() {
+        return Show<UIScrollSelection>(R"({"name": "wheel", "rect": {"size": [200, 150]}, "components": [
+            {"type": "UISprite", "color": [0, 0, 0.4, 1]}, {"type": "RectMask"},
+            {"type": "UIScrollSelection", "mUpdateKey": "wheel", "horizontal": false, "EventValueChange": "E_PICK",
+             "content": {"object": "wheel/list"}, "LabelContent": {"object": "wheel/list"}}], "children": [
+            {"name": "list", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]}, "components": [
+                {"type": "UILabel", "horizontalOverflow": "Overflow",
+                 "text": " Jan\n\nFeb\nMar\nApr\nMay\nJun\nJul\nAug\nSep\nOct\nNov\nDec\n "}]}]})");
+    }
+};
+
+TEST_F(Choices, TogglesOfAGroupTakeTurnsAndAResetBringsAStrayOneBack) {
+    UIView& view = ShowView(R"(
+        {"name": "tabs", "rect": {}, "components": [{"type": "UIToggleGroup", "mUpdateKey": "tabs"}]},
+        {"name": "other", "rect": {}, "components": [{"type": "UIToggleGroup", "mUpdateKey": "other"}]},
+        {"name": "page", "active": false, "rect": {"position": [0, 200]}, "components": [{"type": "UISprite", "color": [0, 1, 0, 1]}]},
+        {"rect": {"position": [-60, 0]}, "components": [{"type": "UISprite"},
+            {"type": "UIToggle", "mUpdateKey": "a", "group": {"object": "tabs"}, "MsgClickable": {"EnvetPressClickKey": "E_A"},
+             "onToggleTrue": [{"object": "page", "component": "UISprite", "call": "SetActive", "argument": true}],
+             "onToggleFalse": [{"object": "page", "component": "UISprite", "call": "SetActive", "argument": false}]}]},
+        {"rect": {"position": [60, 0]}, "components": [{"type": "UISprite"},
+            {"type": "UIToggle", "mUpdateKey": "b", "group": {"object": "tabs"}}]})");
+    auto &a = Element<UIToggle>("a"), &b = Element<UIToggle>("b");
+    const Transform& page = *view.transform().Find("page");
+    Tap(a);
+    Tap(a);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_A", "E_A"));
+    EXPECT_THAT(PixelAt(page), IsColor({0, 1, 0}));
+    view.SetKValue("b", true);
+    EXPECT_FALSE(a.IsOn() || page.sceneObject().IsActive());
+    EXPECT_THAT([&] { b.SetValue(1); }, FailsWith("neither true nor false"));
+
+    a.SetGroup(&Element<UIToggleGroup>("other"));
+    a.InvokeClick();
+    EXPECT_TRUE(a.IsOn() && b.IsOn());
+    view.SetKValue("other", &b);
+    Element<UIToggleGroup>("other").SetAllTogglesOff();
+    EXPECT_FALSE(b.IsOn());
+
+    a.SetValue(true);
+    b.SetGroup(nullptr);
+    view.OnReset();
+    EXPECT_EQ(a.Group(), &Element<UIToggleGroup>("tabs"));
+    EXPECT_EQ(b.Group(), nullptr);
+    EXPECT_FALSE(a.IsOn());
+}
+
+TEST_F(Choices, TypingStopsAtALimitThatDoesNotCountSpriteTags) {
+    auto& field = Show<UIInputField>(R"({"rect": {"size": [300, 40]}, "components": [{"type": "UISprite", "color": [0.2, 0.2, 0.2, 1]},
+        {"type": "UIInputField", "maxCharCount": 5}], "children": [{"rect": {"size": [290, 36]}, "components": [{"type": "UILabel"}]}]})");
+    Tap(field);
+    Input::PostText("勇者 hero");
+    Step(2);
+    EXPECT_EQ(field.GetText(), "勇者 he");
+    EXPECT_GT(CountPixels(Shoot(), IsColor(Color::White(), 0.2f)), 50);
+
+    field.SetValue("abcde<a@1/>fgh");
+    EXPECT_EQ(field.GetText(), "abcde<a@1/>");
+    field.SetValue(7);
+    EXPECT_EQ(field.GetText(), "");
+}
+
+TEST_F(Choices, ADropdownReportsANewChoiceWhenItsListCloses) {
+    auto& dropdown = Show<UIDropdown>(R"({"name": "realm", "rect": {"size": [200, 40]}, "components": [
+        {"type": "UISprite", "color": [0.2, 0.2, 0.2, 1]},
+        {"type": "UIDropdown", "options": ["East", "South"], "EventValueChange": "E_REALM", "EventExtraParam": "login"}],
+        "children": [{"rect": {"size": [190, 36]}, "components": [{"type": "UILabel", "raycastTarget": false}]}]})");
+    dropdown.AddOption("West");
+    const auto choose = [&](float row) {
+        Click(dropdown);
+        EXPECT_THAT(PixelAt(dropdown, {90, -120}), testing::Not(IsColor(Color::Black())));
+        Click(dropdown, {0, -40 * (row + 1)});
+    };
+    choose(0);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    choose(2);
+    choose(2);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_REALM(realm, login)"));
+    EXPECT_EQ(dropdown.SelectOptionText(), "West");
+
+    dropdown.RemoveOption("East");
+    dropdown.RemoveOption("North");
+    dropdown.RemoveOption(2);
+    EXPECT_THAT(dropdown.options, ElementsAre("South", "West"));
+    EXPECT_EQ(dropdown.SelectOptionText(), "West");
+    dropdown.ClearOption();
+    EXPECT_EQ(dropdown.SelectOptionText(), "");
+}
+
+TEST_F(Choices, ASpunWheelSettlesOnAnEntryAndReportsIt) {
+    auto& wheel = Wheel();
+    EXPECT_EQ(wheel.SelectionCount(), 12);
+    EXPECT_THAT(wheel.LabelContent->GetText(), testing::StartsWith("\n\nJan\nFeb\n"));
+
+    Drag({640, 330}, {640, 390}, 5);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    StepSeconds(3);
+    const int index = wheel.SelectedIndex();
+    EXPECT_GT(index, 2);
+    EXPECT_EQ(TakeEvents().back(), "E_PICK(" + std::to_string(index) + ")");
+    const float rest = wheel.content->AnchoredPosition().y;
+    EXPECT_NEAR(rest, wheel.LabelContent->GetPreferredHeightWithLineCount(index), 0.1f);
+    EXPECT_GT(CountPixels(Shoot(), IsColor(Color::White(), 0.2f)), 100);
+    Step(5);
+    EXPECT_EQ(wheel.content->AnchoredPosition().y, rest);
+
+    wheel.EventExtraParam = "month";
+    wheel.SetToIndex(index);
+    wheel.SetToIndex(99);
+    StepSeconds(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(11, month)"));
+}
+
+TEST_F(Choices, AWheelWithoutALineHeightOrEntriesSettlesNothing) {
+    auto& wheel = Wheel();
+    wheel.LabelContent->SetLineSpacing(0);
+    wheel.Init();
+    Drag({640, 330}, {640, 390}, 5);
+    StepSeconds(2);
+    EXPECT_EQ(wheel.SelectedIndex(), 0);
+
+    Ui().GetTopView()->OnReset();
+    wheel.SetToBottom();
+    EXPECT_EQ(wheel.LabelContent->GetText(), "");
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Orvik

@@ -1,0 +1,100 @@
+#include "orvik/ui/widgets/UIPagingGrid.h"
+
+#include <fmt/core.h>
+
+#include "support/ui/UiTest.h"
+
+namespace Orvik {
+namespace {
+
+using testing::ElementsAre;
+
+// Pages of two rows and three columns of 100, so 330 from one to the next across, and 230 down.
+class PagingGrid : public UiTest {
+protected:
+    PagingGrid() {
+        AddBundle("cell", R"({"rect": {}, "components": [{"type": "UIItem"}], "children": [
+            {"rect": {"size": [96, 96]}, "components": [{"type": "UISprite", "color": [0, 0.4, 0, 1]}]},
+            {"rect": {"size": [96, 96]}, "components": [{"type": "UILabel", "mUpdateKey": "text"}]}]})");
+    }
+
+    UIPagingGrid& Make(const std::string& fields) {
+        auto& grid = Show<UIPagingGrid>(fmt::format(R"({{"rect": {{"size": [300, 200]}}, "components": [{{"type": "RectMask"}}],
+            "children": [{{"rect": {{"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]}}, "components": [
+                {{"type": "UIPagingGrid", "itemName": "cell", "canDrag": true, {}}}]}}]}})", fields));
+        grid.SetOnItemResposListner([](int index, UIItem* item) { item->SetKValue("text", index); });
+        grid.SetOnPageChangeListner([this, &grid](int page) { mTurns.push_back(fmt::format("{}>{}", grid.m_currentPage, page)); });
+        return grid;
+    }
+
+    void Swipe(Vector2 by) {
+        Drag(kMiddle - by / 2.f, kMiddle + by / 2.f, 20);
+        StepSeconds(1);
+    }
+    // Whether that item is in the upper left corner of the view.
+    bool Leads(const UIPagingGrid& grid, int index) const {
+        const UIItem* item = grid.GetItem(std::to_string(index));
+        return item && glm::distance(ScreenPointOf(*item), kMiddle + Vector2(-150, 100)) < 0.1f;
+    }
+
+    static constexpr Vector2 kMiddle{640, 360};
+    std::vector<std::string> mTurns;
+};
+
+TEST_F(PagingGrid, ItMakesThreePagesOfItemsAndADragTurnsThem) {
+    for (const auto& [axis, onward] : {std::pair("Horizontal", Vector2(-1, 0)), std::pair("Vertical", Vector2(0, 0.7f))}) {
+        auto& grid = Make(fmt::format(R"("gridSize": [2, 3], "maxPage": 4, "layoutAxis": "{}")", axis));
+        Step(16);
+        EXPECT_FALSE(grid.HasInit);
+        Step(5);
+        EXPECT_EQ(grid.ChildCount(), 18);
+
+        Swipe(onward * 110.f);
+        EXPECT_TRUE(Leads(grid, 0));
+        for (const int first : {6, 12, 18, 18}) {
+            Swipe(onward * 200.f);
+            EXPECT_TRUE(Leads(grid, first)) << first;
+        }
+        Swipe(onward * -200.f);
+        EXPECT_TRUE(Leads(grid, 12));
+        EXPECT_THAT(std::exchange(mTurns, {}), ElementsAre("0>0", "0>1", "1>2", "2>3", "3>3", "3>2"));
+        EXPECT_THAT(ExtentOf(Shoot(), IsColor({0, 0.4f, 0})).Size(), IsNear(Vector2(296, 196), 1));
+        Ui().ClearAllView();
+    }
+}
+
+TEST_F(PagingGrid, AGlideStartsFromThePageThatIsLeftAndClearingStartsAnew) {
+    auto& grid = Make(R"("gridSize": [2, 3], "maxPage": 10)");
+    Step(20);
+    grid.GotoPage(5, false);
+    grid.GotoPage(10, false);
+    grid.GotoPage(4, true);
+    EXPECT_TRUE(Leads(grid, 30));
+    StepSeconds(1);
+    EXPECT_TRUE(Leads(grid, 24));
+
+    grid.ClearItem();
+    EXPECT_EQ(grid.ChildCount(), 0);
+    Step(20);
+    EXPECT_TRUE(Leads(grid, 0));
+    EXPECT_EQ(grid.GetUI("3"), grid.GetItem("3"));
+}
+
+TEST_F(PagingGrid, TwoPagesTakeTwoSlotsAndARefusedGridStaysEmpty) {
+    auto& two = Make(R"("gridSize": [2, 3], "maxPage": 2)");
+    Step(20);
+    two.GotoPage(1, false);
+    EXPECT_EQ(two.ChildCount(), 12);
+    EXPECT_TRUE(Leads(two, 6));
+
+    for (const char* fields : {R"("gridSize": [0, 3])", R"("gridSize": [2, 3], "maxPage": 1)",
+                               R"("gridSize": [2, 3], "canDrag2Page": true, "drag2PagePer": 0)"}) {
+        auto& refused = Make(fields);
+        Step(3);
+        ExpectError("Error OnInit Bag grid ------------>");
+        EXPECT_EQ(refused.ChildCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace Orvik
