@@ -4,6 +4,7 @@
 
 #include "platform/engine/graphics/Picture.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Text.h"
 #include "support/game/GameTest.h"
 #include "support/runtime/HttpServer.h"
 
@@ -133,6 +134,15 @@ TEST_F(Playing, AShotIsThePictureOfTheScreen) {
     Cleanly(Play("await started\nshot pictures/a.png\nquit", {"--size", "64x48"}));
     const auto picture = Engine::Picture::Decode(Files::ReadAll(mFolder / "pictures/a.png"));
     EXPECT_EQ(picture, Engine::Picture(64, 48, {0, 255, 0, 255}));
+}
+
+TEST_F(Playing, TheStartPictureFillsTheScreenUntilStartUpHasEnded) {
+    const Engine::Picture background(64, 48, {200, 0, 100, 255});
+    Write("game_bg.jpg", Text::AsText(background.EncodePng()));
+    Make("function OnMainStart() print('started') end");
+    Cleanly(Play("shot first.png\nawait started\nshot later.png\nquit", {"--size", "64x48"}));
+    EXPECT_EQ(Engine::Picture::Decode(Files::ReadAll(mFolder / "first.png")), background);
+    EXPECT_NE(Engine::Picture::Decode(Files::ReadAll(mFolder / "later.png")).At(32, 24), background.At(32, 24));
 }
 
 TEST_F(Playing, AnotherProgramCanDriveItThroughAPipe) {

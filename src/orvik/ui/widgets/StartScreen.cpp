@@ -37,7 +37,7 @@ void GameUIBg::Start() {
 void GameUIBg::OnStartOver(const Value& /*key*/, const Value& /*message*/) {
     if (SceneObject* canvas = Scene::Find("CanvasBg")) canvas->transform().SetPosition({0, 100, 0});
     if (!bg) return;
-    bg->RawImage::SetTexture(As<Texture>(ResourceMgr::GetInstance().LoadObject("tex_bg_mask")));
+    bg->SetTexture(As<Texture>(ResourceMgr::GetInstance().LoadObject("tex_bg_mask")));
     bg->SetActive(false);
 }
 

@@ -67,7 +67,7 @@ std::string UIClock::FormattedTime() const {
 }
 
 void UIClock::Show() {
-    target->SetValue(FormattedTime());
+    target->SetText(FormattedTime());
     onTick.Invoke();
 }
 

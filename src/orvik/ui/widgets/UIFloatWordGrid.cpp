@@ -31,7 +31,7 @@ void UIFloatWordGrid::GenFloatWord(const std::string& word, int labelSize, float
     if (auto* label = item->Get<UILabel>(LabelKey)) {
         label->SetFontSize(labelSize);
         label->LabelSpriteSize = spriteSize;
-        label->SetValue(word);
+        label->SetText(word);
     }
     item->transform().SetParent(&transform(), false);
     item->transform().SetLocalPosition({});

@@ -55,14 +55,14 @@ void UIScrollSelection::AddContent(const std::string& info, bool needRefresh) {
 void UIScrollSelection::Refresh() {
     if (!LabelContent) return;
     content->SetAnchoredPosition({});
-    LabelContent->SetValue(BlankLines(StartSpaceCount) + Text::Join(mEntries, "\n") + BlankLines(EndSpaceCount));
+    LabelContent->SetText(BlankLines(StartSpaceCount) + Text::Join(mEntries, "\n") + BlankLines(EndSpaceCount));
     LabelContent->AdjustPreferredSize();
 }
 
 void UIScrollSelection::OnReset() {
     mEntries.clear();
     if (!LabelContent) return;
-    LabelContent->SetValue("");
+    LabelContent->SetText("");
     cachePosY = 0;
     // The last one reported too, or the next user would not hear of that entry.
     selectIndex = lastSelectIndex = 0;

@@ -113,7 +113,7 @@ TEST_F(Choices, ASpunWheelSettlesOnAnEntryAndReportsIt) {
     EXPECT_GT(index, 2);
     EXPECT_EQ(TakeEvents().back(), "E_PICK(" + std::to_string(index) + ")");
     const float rest = wheel.content->AnchoredPosition().y;
-    EXPECT_NEAR(rest, wheel.LabelContent->GetPreferredHeightWithLineCount(index), 0.1f);
+    EXPECT_NEAR(rest, wheel.LabelContent->GetPreferredLineHeight() * static_cast<float>(index), 0.1f);
     EXPECT_GT(CountPixels(Shoot(), IsColor(Color::White(), 0.2f)), 100);
     Step(5);
     EXPECT_EQ(wheel.content->AnchoredPosition().y, rest);

@@ -86,7 +86,7 @@ TEST_F(Dragging, AFastStrokeHasNoGapsAndAStillFingerPaintsNothing) {
 TEST_F(Dragging, ACircleBeyondAnEdgePilesUpOnIt) {
     auto& board = Board();
     const Picture& paper = As<Texture2D>(board.GetTexture())->GetPicture();
-    for (const glm::ivec2 middle : {glm::ivec2(-100, -50), {104, 0}, {-109, 20}, {-300, 300}, {3, 4}}) {
+    for (const glm::ivec2& middle : {glm::ivec2(-100, -50), {104, 0}, {-109, 20}, {-300, 300}, {3, 4}}) {
         Picture expected(200, 100, Color{0, 0, 1});
         for (int i = -10; i < 10; ++i) {
             const int reach = ToInt(std::sqrt(100 - i * i));

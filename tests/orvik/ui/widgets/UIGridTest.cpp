@@ -193,7 +193,8 @@ TEST_F(Grid, AResetEmptiesItAndATemplateThatIsNoGroupAddsNothing) {
     Ui().GetTopView()->OnReset();
     EXPECT_EQ(grid.ItemCount() + grid.ChildCount(), 0);
     EXPECT_EQ(grid.GetAnchoredPosition(), start);
-    EXPECT_EQ(grid.GenItem(), &Item(0));
+    const UIUpdateGroup* first = grid.GenItem();
+    EXPECT_EQ(first, &Item(0));
 
     AddBundle("plain", R"({"rect": {}})");
     for (const char* name : {"plain", ""}) {

@@ -28,7 +28,8 @@ protected:
     }
 
     void Swipe(Vector2 by) {
-        Drag(kMiddle - by / 2.f, kMiddle + by / 2.f, 20);
+        const Vector2 onACell = kMiddle + 30.f;
+        Drag(onACell, onACell + by, 20);
         StepSeconds(1);
     }
     // Whether that item is in the upper left corner of the view.
