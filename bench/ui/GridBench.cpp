@@ -37,7 +37,8 @@ TEST_F(GridBench, ALongListScrollsLikeAShortOne) {
     auto& grid = Show<UIGrid>(R"({"rect": {}, "components": [{"type": "UIGrid", "itemName": "cell",
         "layoutAxis": "Vertical", "UseDynamicGrid": true, "MaxShowItemCount": 24}]})");
     const Cost few = Scroll(grid, 100), many = Scroll(grid, 100'000);
-    Bench::Report("recycling grid: a frame of 100,000 items against 100", many.seconds / few.seconds, Bench::AtMost(1.2));
+    Bench::Report("recycling grid: a frame of 100,000 items against 100", many.seconds / few.seconds,
+                  Bench::AtMost(1.2));
     Bench::Report("recycling grid: further objects for 100,000 items", many.objects - few.objects, Bench::AtMost(0));
 }
 

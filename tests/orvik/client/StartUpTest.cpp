@@ -47,6 +47,7 @@ TEST_F(Starting, RepeatsTheUpgradeCheckUntilItPassesAndOnlyThenStartsTheScripts)
     WriteScript("Main.lua", "loadedIn = Engine.Time.frameCount");
     ASSERT_TRUE(Client::Launch());
     ASSERT_TRUE(StepUntil(StartUp::IsOver));
+    ExpectError("tex_bg_mask");
     const int first = sChecks.at(0);
     EXPECT_THAT(sChecks, ElementsAre(first, first + 2, first + 4));
     EXPECT_EQ(Eval("loadedIn"), Value(first + 7));

@@ -91,8 +91,10 @@ void ExportStacks(const Module& orvik) {
         .Method<&UISizeableGrid::SetToIndex>("SetToIndex")
         .Method("SetToUpkey", [](UISizeableGrid& grid, const std::string& key) { grid.SetToUpkey(key, {}); })
         .Method<&UISizeableGrid::SetToUpkey>("SetToUpkey")
-        .Method("SetToUpkey", [](UISizeableGrid& grid, const std::string& key, const std::string& subKey) { grid.SetToUpkey(key, {subKey}); })
-        .Method("AddUIByOrder", [](UISizeableGrid& grid, Component* element, bool aschild, bool reverse) { grid.AddUIByOrder(As<IUIUpdatable>(element), aschild, reverse); })
+        .Method("SetToUpkey", [](UISizeableGrid& grid, const std::string& key,
+                                 const std::string& subKey) { grid.SetToUpkey(key, {subKey}); })
+        .Method("AddUIByOrder", [](UISizeableGrid& grid, Component* element, bool aschild,
+                                   bool reverse) { grid.AddUIByOrder(As<IUIUpdatable>(element), aschild, reverse); })
         .Field<&UISizeableGrid::scroll_view>("scroll_view");
 
     Widget<UIFloatWordGrid, ScriptComponent>(orvik, "UIFloatWordGrid")

@@ -6,9 +6,8 @@ namespace {
 
 template <class T>
 Binding::ClassBuilder<T> WithValues(Binding::ClassBuilder<T> type) {
-    return type.template Field<&T::source>("source")
-        .template Field<&T::target>("target")
-        .template Field<&T::curve>("curve");
+    return type.template Field<&T::source>("source").template Field<&T::target>("target").template Field<&T::curve>(
+        "curve");
 }
 
 template <class T>
@@ -58,9 +57,11 @@ const Exports kTweens([](const ScriptModules& modules) {
     orvik.Class<TweenPath, TweenBase>("TweenPath").Field<&TweenPath::mListTweenPathPoint>("mListTweenPathPoint");
 
     Widget<UITweenEuler, TweenEuler>(orvik, "UITweenEuler");
-    Widget<UITweenPosition, TweenPosition>(orvik, "UITweenPosition").Property<&Component::rectTransform>("rectTransform");
+    Widget<UITweenPosition, TweenPosition>(orvik, "UITweenPosition")
+        .Property<&Component::rectTransform>("rectTransform");
     Widget<UITweenScale, TweenScale>(orvik, "UITweenScale").Property<&Component::rectTransform>("rectTransform");
-    WithValues(Widget<UITweenSize, TweenBase>(orvik, "UITweenSize")).Property<&Component::rectTransform>("rectTransform");
+    WithValues(Widget<UITweenSize, TweenBase>(orvik, "UITweenSize"))
+        .Property<&Component::rectTransform>("rectTransform");
     ExportGraphicTween<UITweenAlpha>(orvik, "UITweenAlpha");
     ExportGraphicTween<UITweenColor>(orvik, "UITweenColor");
 });

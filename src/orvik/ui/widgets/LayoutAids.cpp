@@ -46,7 +46,9 @@ void UILimitRect::Update() {
     const float size = content->SizeDelta()[isHeight ? 1 : 0], limited = Clamp(size, limitRect.x, limitRect.y);
     isHeight ? element->SetPreferredHeight(limited) : element->SetPreferredWidth(limited);
 
-    const Event<>& event = limited > size ? lessMinEventHandle : limited < size ? overMaxEventHandle : normalEventHandle;
+    const Event<>& event = limited > size   ? lessMinEventHandle
+                           : limited < size ? overMaxEventHandle
+                                            : normalEventHandle;
     if (event.IsInUse() && std::exchange(mLastAnnounced, &event) != &event) event.Invoke();
 }
 

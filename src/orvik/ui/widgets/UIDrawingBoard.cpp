@@ -25,7 +25,8 @@ void PaintCircle(Picture& paper, glm::dvec2 middle, double radius, Color32 ink) 
 
         const double reach = std::trunc(std::sqrt(radius * radius - offset * offset));
         if (reach <= 0) continue;
-        for (int y = held(middle.y - reach, lastRow); y <= held(middle.y + reach - 1, lastRow); ++y) paper.At(x, y) = ink;
+        for (int y = held(middle.y - reach, lastRow); y <= held(middle.y + reach - 1, lastRow); ++y)
+            paper.At(x, y) = ink;
     }
 }
 
@@ -96,7 +97,8 @@ void UIDrawingBoard::Update() {
     if (!DeviceInput::Press(0)) mBeginDraw = false;
     if (!mBeginDraw || !GetCanvas()) return;
     const float radius = updatePenPressure();
-    const auto point = UI::ScreenToLocalPoint(rectTransform(), DeviceInput::PressPosition(0), GetCanvas()->EventCamera());
+    const auto point =
+        UI::ScreenToLocalPoint(rectTransform(), DeviceInput::PressPosition(0), GetCanvas()->EventCamera());
     if (!point) return;
     const Vector2 last = std::exchange(mLastPoint, point).value_or(*point);
     if (last != *point) DrawStroke(last, *point, radius);

@@ -68,7 +68,8 @@ void UIFixedGrid::AddItemToGrid(UIItem* item, bool isNew) {
     push[Along()] = isNew ? Away() * (rect.Size() + space)[Along()] : 0;
     rect.SetAnchoredPosition(place);
     for (SceneObject* other : others) {
-        if (other) other->RequireRectTransform().SetAnchoredPosition(other->RequireRectTransform().AnchoredPosition() + push);
+        if (other)
+            other->RequireRectTransform().SetAnchoredPosition(other->RequireRectTransform().AnchoredPosition() + push);
     }
     UpdateContentSize();
 }
@@ -99,7 +100,8 @@ void UIFixedGrid::OnReset() {
 
 void UIFixedGrid::SetToIndex(int index) {
     if (mListDynamicUIChild.empty()) return;
-    const SceneObject* object = mListDynamicUIChild[std::min<size_t>(std::max(index, 0), mListDynamicUIChild.size() - 1)];
+    const SceneObject* object =
+        mListDynamicUIChild[std::min<size_t>(std::max(index, 0), mListDynamicUIChild.size() - 1)];
     const auto* item = object ? object->GetComponent<UIItem>() : nullptr;
     if (!item) return;
     Vector2 position = item->GetAnchoredPosition();

@@ -33,7 +33,8 @@ std::vector<Slide> SlidesInto(Vector2 gap, const std::vector<Handle<UIUpdateGrou
 
 // A timed fade works beside the colour, so setting the alpha alone would leave the cell unseen at its next use.
 void Unfade(const SceneObject& cell) {
-    for (IUIColorEffectable* element : cell.GetComponentsInChildren<IUIColorEffectable>(SceneObject::Search::IncludeInactive)) {
+    for (IUIColorEffectable* element :
+         cell.GetComponentsInChildren<IUIColorEffectable>(SceneObject::Search::IncludeInactive)) {
         element->SetAlpha(1, 0, true);
         element->SetAlpha(1);
     }
@@ -283,10 +284,10 @@ void UIGrid::DropCell(UIUpdateGroup& item, bool needRepos) {
 // The cells from `firstCell` on now stand for the items from `firstIndex` on. All have their keys before any is told.
 void UIGrid::CloseUp(int firstCell, int firstIndex, bool resetUKey, int oldOffset) {
     const auto items = Items(firstCell);
-    for (int index = firstIndex; UIUpdateGroup* item : items) {
+    for (int index = firstIndex; UIUpdateGroup * item : items) {
         if (resetUKey) Rekey(*item, index++);
     }
-    for (int index = firstIndex; UIUpdateGroup* item : items) {
+    for (int index = firstIndex; UIUpdateGroup * item : items) {
         if (item && GetUpdatableItem(&item->transform())) DispatchItemRespos(index, item, index + oldOffset);
         ++index;
     }
@@ -297,7 +298,8 @@ void UIGrid::SmoothRemoveItem(int index, float duration, DelegateMethod removeFi
     if (!item) return;
     UIEffectTools::SetAlpha(item->sceneObject(), 0, duration, true);
     mFadedItems.emplace_back(item);
-    if (sceneObject().IsActiveInHierarchy()) StartRoutine(ISmoothRemove(duration, item, index, std::move(removeFinish)));
+    if (sceneObject().IsActiveInHierarchy())
+        StartRoutine(ISmoothRemove(duration, item, index, std::move(removeFinish)));
 }
 
 Routine UIGrid::ISmoothRemove(float duration, Handle<UIUpdateGroup> item, int index, DelegateMethod removeFinish) {

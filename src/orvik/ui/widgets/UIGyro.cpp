@@ -46,7 +46,8 @@ void UIGyro::Update() {
 
 void UIGyro::ShowFrom(Vector2 corner) {
     const Vector2 room = glm::max(Room(), 0.f);
-    texture->SetUvRect({Clamp(corner.x, 0.f, room.x), Clamp(corner.y, 0.f, room.y), ShowWidthPercent, ShowHeightPercent});
+    texture->SetUvRect(
+        {Clamp(corner.x, 0.f, room.x), Clamp(corner.y, 0.f, room.y), ShowWidthPercent, ShowHeightPercent});
 }
 
 }  // namespace Orvik

@@ -36,7 +36,8 @@ protected:
 TEST_F(Tweens, EachModeHasItsOwnWayAtTheEndOfAPass) {
     EXPECT_THAT(Track(Mover(R"("delay": 0.25)"), 8), ElementsAre(0, 0, 1, 2, 3, 4, 4, 4));
     EXPECT_THAT(Track(Mover(R"("delay": 0.125, "modeType": "Loop")"), 8), ElementsAre(0, 1, 2, 3, 0, 0, 1, 2));
-    EXPECT_THAT(Track(Mover(R"("delay": 0.125, "modeType": "PingPong")"), 10), ElementsAre(0, 1, 2, 3, 4, 3, 2, 1, 0, 1));
+    EXPECT_THAT(Track(Mover(R"("delay": 0.125, "modeType": "PingPong")"), 10),
+                ElementsAre(0, 1, 2, 3, 4, 3, 2, 1, 0, 1));
 
     auto& loop = Mover(R"("modeType": "Loop", "IsPlayOnActive": false)");
     EXPECT_THAT(Track(loop, 1), ElementsAre(0));
@@ -109,8 +110,11 @@ TEST_F(Tweens, ColourTweensReachTheGraphicsThatInitCollected) {
         {"type": "UITweenAlpha", "duration": 1, "EffectChild": true, "target": 1.5}], "children": [
         {"name": "gone", "rect": {}, "components": [{"type": "Image"}]},
         {"name": "hidden", "active": false, "rect": {}, "components": [{"type": "Image"}]},
-        {"name": "text", "rect": {}, "components": [{"type": "Text"}]}]})", &Root());
-    const auto alphaOf = [&](const char* path) { return panel.transform().Find(path)->GetComponent<UI::Graphic>()->GetColor().a; };
+        {"name": "text", "rect": {}, "components": [{"type": "Text"}]}]})",
+                               &Root());
+    const auto alphaOf = [&](const char* path) {
+        return panel.transform().Find(path)->GetComponent<UI::Graphic>()->GetColor().a;
+    };
     Run(2);
     EXPECT_EQ(panel.GetComponent<UI::Image>()->GetColor(), Color::White());
 

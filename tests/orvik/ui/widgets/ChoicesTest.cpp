@@ -60,7 +60,8 @@ TEST_F(Choices, TogglesOfAGroupTakeTurnsAndAResetBringsAStrayOneBack) {
 }
 
 TEST_F(Choices, TypingStopsAtALimitThatDoesNotCountSpriteTags) {
-    auto& field = Show<UIInputField>(R"({"rect": {"size": [300, 40]}, "components": [{"type": "UISprite", "color": [0.2, 0.2, 0.2, 1]},
+    auto& field = Show<UIInputField>(
+        R"({"rect": {"size": [300, 40]}, "components": [{"type": "UISprite", "color": [0.2, 0.2, 0.2, 1]},
         {"type": "UIInputField", "maxCharCount": 5}], "children": [{"rect": {"size": [290, 36]}, "components": [{"type": "UILabel"}]}]})");
     Tap(field);
     Input::PostText("勇者 hero");

@@ -47,7 +47,8 @@ TEST_F(LayoutAids, ABubbleFitsItsTextAndATailKeepsItsOffset) {
         {"name": "bubble", "rect": {"size": [10, 50]}, "components": [{"type": "UISprite", "color": [0, 0, 1, 1]}]},
         {"name": "text", "rect": {"size": [10, 30]}, "components": [{"type": "UILabel", "mUpdateKey": "text"},
             {"type": "UIContentSizeFitter", "m_HorizontalFit": "PreferredSize", "AttachedTarget": {"object": "bubble"}, "Padding": [20, 8]}]},
-        {"name": "tail", "rect": {"position": [0, -40]}, "components": [{"type": "UIContentAligned", "target": {"object": "bubble"}}]})").transform();
+        {"name": "tail", "rect": {"position": [0, -40]}, "components": [{"type": "UIContentAligned", "target": {"object": "bubble"}}]})")
+                          .transform();
     auto& text = Element<UILabel>("text");
     text.SetValue("Well met, traveller");
     view.Find("bubble")->SetLocalPosition({3, 4, 0});
@@ -57,7 +58,8 @@ TEST_F(LayoutAids, ABubbleFitsItsTextAndATailKeepsItsOffset) {
 }
 
 TEST_F(LayoutAids, ALimitHoldsTheSizeAndAnnouncesEachCrossingOnce) {
-    auto& limit = Show<UILimitRect>(R"({"name": "box", "rect": {"size": [10, 400]}, "components": [{"type": "LayoutElement"},
+    auto& limit =
+        Show<UILimitRect>(R"({"name": "box", "rect": {"size": [10, 400]}, "components": [{"type": "LayoutElement"},
         {"type": "UILimitRect", "content": {"object": "box"}, "element": {"object": "box"}}]})");
     std::string heard;
     limit.lessMinEventHandle.AddListener([&] { heard += "<"; });
@@ -86,12 +88,13 @@ TEST_F(LayoutAids, ALineIsDrawnThroughThePointsThatAreLeft) {
 }
 
 TEST_F(LayoutAids, TiltingPansAPictureUpToItsEdges) {
-    auto& gyro = Show<UIGyro>(R"({"name": "sky", "rect": {}, "components": [{"type": "UITexture"}, {"type": "UIGyro", "texture": {"object": "sky"}}]})");
+    auto& gyro = Show<UIGyro>(
+        R"({"name": "sky", "rect": {}, "components": [{"type": "UITexture"}, {"type": "UIGyro", "texture": {"object": "sky"}}]})");
     const struct {
         Quaternion attitude;
         Vector2 corner;
     } tilts[] = {
-        {{1, 0.004f, 0, 0}, {0.2f, 0.2f}},       {{1, 0.075f, 0.01f, 0}, {0.3f, 0.2f}},
+        {{1, 0.004f, 0, 0}, {0.2f, 0.2f}},         {{1, 0.075f, 0.01f, 0}, {0.3f, 0.2f}},
         {{1, 0.075f, 0.085f, 0.1f}, {0.3f, 0.1f}}, {{-1, 0, 0.085f, 0}, {0.3f, 0.2f}},
         {{1, 0.9f, 0.085f, 0}, {0.4f, 0.2f}},
     };

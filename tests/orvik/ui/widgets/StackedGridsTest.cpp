@@ -13,7 +13,9 @@ namespace {
 class StackedGrids : public UiTest {
 protected:
     StackedGrids() {
-        AddBundle("row", R"({"rect": {"pivot": [0, 1]}, "components": [{"type": "UIItem"}, {"type": "UISprite", "color": [0.5, 0, 0, 1]}],
+        AddBundle(
+            "row",
+            R"({"rect": {"pivot": [0, 1]}, "components": [{"type": "UIItem"}, {"type": "UISprite", "color": [0.5, 0, 0, 1]}],
             "children": [{"rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "position": [0, -10], "size": [90, 30]},
                           "components": [{"type": "UILabel", "mUpdateKey": "text", "text": "row"}]}]})");
     }
@@ -25,8 +27,10 @@ protected:
         return row;
     }
     UIFixedGrid& Fixed(const std::string& fields) {
-        return Show<UIFixedGrid>(fmt::format(R"({{"rect": {{"size": [300, 300]}}, "children": [{{"rect": {{"size": [50, 50]}},
-            "components": [{{"type": "UIFixedGrid", "space": [5, 5], {}}}]}}]}})", fields));
+        return Show<UIFixedGrid>(
+            fmt::format(R"({{"rect": {{"size": [300, 300]}}, "children": [{{"rect": {{"size": [50, 50]}},
+            "components": [{{"type": "UIFixedGrid", "space": [5, 5], {}}}]}}]}})",
+                        fields));
     }
 };
 
@@ -75,7 +79,8 @@ TEST_F(StackedGrids, ASizeableGridScrollsToAnItemOrIntoIt) {
     for (const std::string layout : {"Vertical", "Horizontal"}) {
         auto& grid = Show<UISizeableGrid>(fmt::format(R"({{"name": "view", "rect": {{"size": [500, 500]}}, "children": [
             {{"rect": {{"size": [1200, 1200], "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]}}, "components": [
-                {{"type": "{}LayoutGroup"}}, {{"type": "UISizeableGrid", "scroll_view": {{"object": "view"}}}}]}}]}})", layout));
+                {{"type": "{}LayoutGroup"}}, {{"type": "UISizeableGrid", "scroll_view": {{"object": "view"}}}}]}}]}})",
+                                                      layout));
         for (const char* key : {"d", "c", "b", "a"}) grid.AddUIByOrder(Row(300, key), true, true);
         const bool vertical = layout == "Vertical";
         const auto scrolled = [&] { return vertical ? grid.GetAnchoredPosition().y : -grid.GetAnchoredPosition().x; };
@@ -91,7 +96,8 @@ TEST_F(StackedGrids, ASizeableGridScrollsToAnItemOrIntoIt) {
 }
 
 TEST_F(StackedGrids, FloatingWordsPushEachOtherUpAndGoInRealTime) {
-    auto& grid = Show<UIFloatWordGrid>(R"({"rect": {}, "components": [{"type": "UIFloatWordGrid", "FloatwordName": "row"}]})");
+    auto& grid =
+        Show<UIFloatWordGrid>(R"({"rect": {}, "components": [{"type": "UIFloatWordGrid", "FloatwordName": "row"}]})");
     Time::SetTimeScale(0);
     for (const char* word : {"+10", "+20", "+30"}) {
         grid.SetValue(word);

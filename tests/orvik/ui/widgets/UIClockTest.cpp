@@ -9,7 +9,8 @@ class ClockWidget : public UiTest {
 protected:
     std::string Shown() const { return mClock.target->GetText(); }
 
-    UIClock& mClock = Show<UIClock>(R"({"name": "clock", "rect": {"size": [300, 40]}, "components": [{"type": "UILabel"},
+    UIClock& mClock =
+        Show<UIClock>(R"({"name": "clock", "rect": {"size": [300, 40]}, "components": [{"type": "UILabel"},
         {"type": "UIClock", "mUpdateKey": "clock", "target": {"object": "clock"}}]})");
 };
 

@@ -25,7 +25,8 @@ protected:
         mGrid = Show<UIGrid>(fmt::format(R"({{"rect": {{"size": [180, 180]}}, "components": [{{"type": "RectMask"}},
             {{"type": "UIScrollView", "content": {{"object": "view/grid"}}, "movementType": "Clamped"}}], "name": "view",
             "children": [{{"name": "grid", "rect": {{}}, "components": [{{"type": "UIGrid", "mUpdateKey": "grid",
-                "itemName": "cell", "layoutAxis": "{}", "MaxShowItemCount": 15, {}}}]}}]}})", axis, fields));
+                "itemName": "cell", "layoutAxis": "{}", "MaxShowItemCount": 15, {}}}]}}]}})",
+                                         axis, fields));
         mData.clear();
         for (int index = 0; index < count; ++index) {
             mData.push_back("d" + std::to_string(index));
@@ -49,7 +50,8 @@ protected:
     int FirstKey() { return std::stoi(mGrid->transform().GetChild(0).GetComponent<UIItem>()->UpdateKey()); }
     std::vector<std::string> TakeHeard() { return std::exchange(mHeard, {}); }
 
-    // The cells hold a run of items, each found by its key, in its place and with its datum; and the view shows no hole.
+    // The cells hold a run of items, each found by its key, in its place and with its datum; and the view shows no
+    // hole.
     void ExpectSound() {
         const int along = mGrid->layoutAxis == UI::Axis::Vertical ? 1 : 0, first = FirstKey();
         for (int index = first; const Transform* cell : mGrid->transform().Children()) {
@@ -81,11 +83,13 @@ TEST_F(Grid, ItemsFillLinesAndCloseUpAfterARemoval) {
 
     grid.BatchSetItemKValue("text", "sold");
     EXPECT_EQ(Item(5).Get<UILabel>("text")->GetText(), "sold");
-    EXPECT_THAT(Make("Horizontal", 2, R"("constraintCount": 0, "space": [5, 1])").rectTransform().Size(), IsNear(Vector2(130, 61)));
+    EXPECT_THAT(Make("Horizontal", 2, R"("constraintCount": 0, "space": [5, 1])").rectTransform().Size(),
+                IsNear(Vector2(130, 61)));
 }
 
 TEST_F(Grid, AFlingBringsTheCellsRound) {
-    for (const auto& [axis, fling] : {std::pair("Vertical", Vector2(0, 150)), std::pair("Horizontal", Vector2(-150, 0))}) {
+    for (const auto& [axis, fling] :
+         {std::pair("Vertical", Vector2(0, 150)), std::pair("Horizontal", Vector2(-150, 0))}) {
         UIGrid& grid = MakeDynamic(axis, 300);
         const Vector2 middle(640, 360);
         Drag(middle - fling / 2.f, middle + fling / 2.f, 4);

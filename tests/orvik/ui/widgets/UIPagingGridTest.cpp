@@ -19,11 +19,14 @@ protected:
     }
 
     UIPagingGrid& Make(const std::string& fields) {
-        auto& grid = Show<UIPagingGrid>(fmt::format(R"({{"rect": {{"size": [300, 200]}}, "components": [{{"type": "RectMask"}}],
+        auto& grid =
+            Show<UIPagingGrid>(fmt::format(R"({{"rect": {{"size": [300, 200]}}, "components": [{{"type": "RectMask"}}],
             "children": [{{"rect": {{"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]}}, "components": [
-                {{"type": "UIPagingGrid", "itemName": "cell", "canDrag": true, {}}}]}}]}})", fields));
+                {{"type": "UIPagingGrid", "itemName": "cell", "canDrag": true, {}}}]}}]}})",
+                                           fields));
         grid.SetOnItemResposListner([](int index, UIItem* item) { item->SetKValue("text", index); });
-        grid.SetOnPageChangeListner([this, &grid](int page) { mTurns.push_back(fmt::format("{}>{}", grid.m_currentPage, page)); });
+        grid.SetOnPageChangeListner(
+            [this, &grid](int page) { mTurns.push_back(fmt::format("{}>{}", grid.m_currentPage, page)); });
         return grid;
     }
 
@@ -43,7 +46,8 @@ protected:
 };
 
 TEST_F(PagingGrid, ItMakesThreePagesOfItemsAndADragTurnsThem) {
-    for (const auto& [axis, onward] : {std::pair("Horizontal", Vector2(-1, 0)), std::pair("Vertical", Vector2(0, 0.7f))}) {
+    for (const auto& [axis, onward] :
+         {std::pair("Horizontal", Vector2(-1, 0)), std::pair("Vertical", Vector2(0, 0.7f))}) {
         auto& grid = Make(fmt::format(R"("gridSize": [2, 3], "maxPage": 4, "layoutAxis": "{}")", axis));
         Step(16);
         EXPECT_FALSE(grid.HasInit);
