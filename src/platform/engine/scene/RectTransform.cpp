@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/Fields.h"
 
@@ -52,8 +53,11 @@ Vector2 RectTransform::AnchorPoint(const Layout& layout) const {
 
 void RectTransform::Apply(const Layout& layout) {
     const Vector2 size = ParentRect().Size() * (layout.anchorMax - layout.anchorMin) + layout.sizeDelta;
-    if (!IsFinite({size, 0})) throw RangeError(fmt::format("The size given to \"{}\" is not finite", Name()));
-    Place({AnchorPoint(layout) + layout.anchoredPosition, LocalPosition().z});
+    const Vector3 position(AnchorPoint(layout) + layout.anchoredPosition, LocalPosition().z);
+    if (!IsFinite({size, 0}) || !IsFinite(position)) {
+        return Log::Error(fmt::format("The rectangle given to \"{}\" is not finite", Name()));
+    }
+    Place(position);
     mLayout = layout;
 
     const Rect rect{-size.x * layout.pivot.x, -size.y * layout.pivot.y, size.x, size.y};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/Fields.h"
 #include "platform/engine/scene/Scene.h"
@@ -17,18 +18,22 @@ Vector3 Divide(Vector3 value, Vector3 divisor) {
     return value;
 }
 
+bool Accepts(const Transform& transform, const char* what, Vector3 value) {
+    if (!IsFinite(value)) Log::Error(fmt::format("The {} given to \"{}\" is not finite", what, transform.Name()));
+    return IsFinite(value);
+}
+
 }  // namespace
 
 const RegisterComponents<Transform> kTransform;
 
 void Transform::SetLocalPosition(Vector3 position) {
-    if (position == mLocalPosition) return;
+    if (position == mLocalPosition || !Accepts(*this, "position", position)) return;
     Place(position);
     OnLocalPositionSet();
 }
 
 void Transform::Place(Vector3 localPosition) {
-    if (!IsFinite(localPosition)) throw RangeError(fmt::format("The position given to \"{}\" is not finite", Name()));
     if (std::exchange(mLocalPosition, localPosition) != localPosition) Invalidate();
 }
 
@@ -39,8 +44,7 @@ void Transform::SetLocalRotation(Quaternion rotation) {
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-    if (!IsFinite(scale)) throw RangeError(fmt::format("The scale given to \"{}\" is not finite", Name()));
-    if (std::exchange(mLocalScale, scale) != scale) Invalidate();
+    if (Accepts(*this, "scale", scale) && std::exchange(mLocalScale, scale) != scale) Invalidate();
 }
 
 void Transform::ResetLocal() {

@@ -30,7 +30,8 @@ TEST_F(Transforms, RingsEndlessChainsAndPlacesThatAreNotFiniteAreRefused) {
 
     EXPECT_THAT([&] { SceneObject::Create("more", bottom); }, FailsWith("nest at most"));
     EXPECT_THAT([&] { top->SetParent(bottom); }, FailsWith("child of itself"));
-    EXPECT_THAT([&] { top->SetPosition({NAN, 0, 0}); }, FailsWith("not finite"));
+    top->SetPosition({NAN, 0, 0});
+    ExpectError("not finite");
     EXPECT_EQ(bottom->Position(), Vector3());
 }
 
