@@ -45,6 +45,7 @@ using ScriptMonkey = GameTest;
 // ORVIK_MONKEY_SEED and ORVIK_MONKEY_CALLS make other and longer runs; with ORVIK_MONKEY_TRACE every call is printed.
 TEST_F(ScriptMonkey, NoCallFromAScriptCrashesOrHangsTheGame) {
     const std::string repository = Files::FolderOf(DataFolder()), bundles = repository + "/sample/game/bundles/";
+    const int calls = std::stoi(Setting("ORVIK_MONKEY_CALLS", "20000"));
     std::string assets;
     for (const std::string& path : Files::FolderExists(bundles) ? Files::ListTree(bundles) : Arguments()) {
         const Bytes content = Files::ReadAll(bundles + path);
@@ -53,13 +54,13 @@ TEST_F(ScriptMonkey, NoCallFromAScriptCrashesOrHangsTheGame) {
     }
     Write("Runtimes/Lua/members.lua", MemberTable());
     Write("Runtimes/Lua/run.lua",
-          fmt::format("return {{seed = {}, calls = {}, trace = {}, assets = {{{}}}}}", Setting("ORVIK_MONKEY_SEED", "1"),
-                      Setting("ORVIK_MONKEY_CALLS", "20000"), std::getenv("ORVIK_MONKEY_TRACE") != nullptr, assets));
+          fmt::format("return {{seed = {}, calls = {}, trace = {}, assets = {{{}}}}}",
+                      Setting("ORVIK_MONKEY_SEED", "1"), calls, std::getenv("ORVIK_MONKEY_TRACE") != nullptr, assets));
     WriteMain(Files::ReadText(repository + "/tests/game/monkey.lua"));
     Pack();
-    Install();
 
-    const Outcome outcome = Play("await the monkey is done\nshot after.png\nquit");
+    const Outcome outcome =
+        Play("await the monkey is done\nshot after.png\nquit", {"--frames", std::to_string(calls / 10 + 1000)});
     const size_t tail = std::min<size_t>(outcome.errors.size(), 12000);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors.substr(outcome.errors.size() - tail);
     EXPECT_THAT(outcome.printed.empty() ? "" : outcome.printed.back(), testing::StartsWith("the monkey is done"));
