@@ -24,9 +24,10 @@ std::string InstalledName(const std::string& name) {
     return name.starts_with(prefix) ? name.substr(prefix.size()) : Text::Replace(name, prefix, "");
 }
 
-Bytes Unscrambled(Bytes content) {
+void savefile_crc(const std::string& source, const std::string& toPath, Installation& installation) {
+    Bytes content = Files::ReadAll(source);
     GHelper::ByteCrc(content, GlobalSettings::Crc(), static_cast<int>(content.size()));
-    return content;
+    installation.Write(toPath, content);
 }
 
 std::optional<std::string> VersionIn(const std::string& folder) {
@@ -83,8 +84,7 @@ void AppFileUpgrade::installfolder(const std::string& SourcePath, const std::str
     installation.CreateFolder(DestinationPath);
     for (const std::string& name : Files::ListFiles(SourcePath)) {
         if (IsStopping()) return;
-        installation.Write(Files::Join(DestinationPath, InstalledName(name)),
-                           Unscrambled(Files::ReadAll(Files::Join(SourcePath, name))));
+        savefile_crc(Files::Join(SourcePath, name), Files::Join(DestinationPath, InstalledName(name)), installation);
         curProgress += 1;
     }
     for (const std::string& name : Files::ListFolders(SourcePath)) {
@@ -146,10 +146,14 @@ int AppFileUpgrade::InstallArchive(const std::string& archive) {
 
 void AppFileUpgrade::MoveFolderIn(const std::string& source, const std::string& folder,
                                   Installation& installation) const {
+    // An upgrade may have put a file where the archive has a folder, or the other way round.
+    installation.Remove(folder);
     installation.CreateFolder(folder);
     for (const std::string& name : Files::ListFiles(source)) {
         if (IsStopping()) return;
-        installation.MoveIn(Files::Join(source, name), Files::Join(folder, name));
+        const std::string path = Files::Join(folder, name), whole = GlobalSettings::ResPersistentPath() + path;
+        if (Files::FolderExists(whole)) Files::RemoveFolder(whole);
+        installation.MoveIn(Files::Join(source, name), path);
     }
     for (const std::string& name : Files::ListFolders(source)) {
         MoveFolderIn(Files::Join(source, name), Files::Join(folder, name), installation);

@@ -32,7 +32,7 @@ void videoPlayEvent::Start() {
     ShowSkipButton(false);
     if (audioSource) audioSource->playOnAwake = false;
     videoPlayer->playOnAwake = false;
-    videoPlayer->onEnd.AddListener({this, &videoPlayEvent::SkipVideo});
+    videoPlayer->onEnd.AddListener({this, &videoPlayEvent::EndReached});
     videoPlayer->onError.AddListener({this, &videoPlayEvent::ErrorReceived});
 }
 

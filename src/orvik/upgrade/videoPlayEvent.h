@@ -31,6 +31,7 @@ private:
     void OnDestroy() override;
 
     void ShowSkipButton(bool shown) const;
+    void EndReached() { SkipVideo(); }
     void ErrorReceived(const std::string& message);
     void OnSkip(const Value& eventkey, const Value& param);
 

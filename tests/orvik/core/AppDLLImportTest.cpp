@@ -28,6 +28,7 @@ TEST(AppDLLImport, ReportsProgressAndErrorsOnTheCallingThread) {
     EXPECT_EQ(AppDLLImport::FileExtract(zip, folder / "out", progress, error), 0);
     EXPECT_NE(AppDLLImport::FileExtract(folder / "missing.zip", folder / "out", progress, error), 0);
     EXPECT_THAT(calls, ElementsAre("1/3", "2/3", "3/3", HasSubstr("missing.zip")));
+    EXPECT_EQ(AppDLLImport::FileExtract(zip, folder / "out", [](uint32_t, uint32_t) { return 1; }, {}), ROREVE_STOPPED);
 }
 
 TEST(AppDLLImport, ReachesEveryEntry) {

@@ -1,5 +1,8 @@
 #include "orvik/core/GlobalSettings.h"
 #include "orvik/core/MessageMgr.h"
+#include "orvik/net/CheckPointMgr.h"
+#include "orvik/net/NetworkMgr.h"
+#include "orvik/net/VendorSDKMgr.h"
 #include "orvik/ui/widgets/UIButton.h"
 #include "orvik/ui/widgets/UILabel.h"
 #include "orvik/ui/widgets/UISlider.h"
@@ -57,6 +60,36 @@ TEST_F(Upgrading, AFirstStartInstallsAndUpgrades) {
     const SceneObject& screen = Screen().sceneObject();
     MessageMgr::GetInstance().Send(kGameMainStartOver, "", "");
     EXPECT_FALSE(screen.IsActive());
+}
+
+TEST_F(Upgrading, AnalyticsAndThePlatformHearHowFarAStartHasCome) {
+    Names calls;
+    Application::SetHost([&](const std::string&, const std::string& argument) { calls.push_back(argument); });
+    GlobalSettings::Settings().SetString("NETWORK", "URL_LOG_CHECK_POINT", mServer.Url("/points"));
+    mServer.Serve("/points", "");
+    AddManager(NetworkMgr::GetInstance());
+    AddManager(CheckPointMgr::GetInstance());
+    AddManager(VendorSDKMgr::GetInstance());
+    Launch();
+    ASSERT_TRUE(Check());
+
+    StepUntil([&] { return RequestsFor("/points").size() == 6; });
+    Names points;
+    for (const auto& request : mServer.Requests()) {
+        if (request.path == "/points") points.push_back(request.body.substr(request.body.size() - 4));
+    }
+    EXPECT_THAT(points, UnorderedElementsAre("1001", "1002", "1003", "1004", "1005", "1006"));
+    EXPECT_THAT(calls, ElementsAre(_, HasSubstr("point=101"), HasSubstr("point=102")));
+}
+
+TEST_F(Upgrading, AnInstallationUndoesFilesAndFoldersThatHaveChangedPlaces) {
+    Launch();
+    SetHome({{"BundleAssets", "a file"}});
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(Home(), TreeOf(3));
+    SetHome({{"BundleAssets/shader_package/part", "in a folder"}});
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(Home(), TreeOf(3));
 }
 
 TEST_F(Upgrading, TheClientStartsUnpatchedWhenItMayNotAskOrIsNotInTheList) {

@@ -1,5 +1,29 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/runtime/Files.h"
 #include "support/upgrade/UpgradeTest.h"
+
+namespace {
+
+// Inodes.
+std::set<ino_t> flushed;
+
+}  // namespace
+
+// In place of the C library's, for this whole program. Hundreds of installations cannot each wait for a busy disk.
+extern "C" int fsync(int descriptor) {
+    static std::mutex lock;
+    const std::lock_guard guard(lock);
+    struct stat status {};
+    const int result = fstat(descriptor, &status);
+    flushed.insert(status.st_ino);
+    return result;
+}
+
+extern "C" int fdatasync(int descriptor) {
+    return fsync(descriptor);
+}
 
 namespace Orvik {
 namespace {
@@ -74,6 +98,23 @@ TEST_P(Interrupting, NoErrorAndNoDeathAtAnyFileOperationBreaksTheInstallation) {
         ExpectRecoveryFrom(home);
         EXPECT_THAT(TakeErrors(), Each(HasSubstr("try again now")));
         if (HasFailure()) break;
+    }
+}
+
+TEST_P(Interrupting, TheDiskHasEveryFileAndFolderBeforeTheVersionFileAppears) {
+    Launch(GetParam(), "[DEBUG]\nNO_HOTFIX=1");
+    flushed.clear();
+    std::set<ino_t> flushedInTime;
+    WatchFirstStart([&] {
+        if (!Files::Exists(mFolder / "home/res_version.txt")) flushedInTime = flushed;
+    });
+    ASSERT_EQ(Installed(), TreeOf(1));
+    for (const auto& [file, content] : TreeOf(1)) {
+        for (std::string path = file; !path.empty(); path = Files::FolderOf(path)) {
+            struct stat status {};
+            ASSERT_EQ(stat((mFolder / ("home/" + path)).c_str(), &status), 0);
+            EXPECT_THAT(flushedInTime, Contains(status.st_ino)) << path;
+        }
     }
 }
 
