@@ -24,6 +24,7 @@ void FXController::Play() {
     mIsPlaying = true;
     SetObjectActive(true);
     for (BaseEffect* player : ListBaseFXEffect()) player->Play();
+    if (!IsActiveAndEnabled()) GiveBackTimeScale();
 }
 
 void FXController::Play(Vector3 startPos, Vector3 startEuler, DelegateMethod eventFinish) {
@@ -109,7 +110,7 @@ void FXController::Update() {
 }
 
 // An effect that is hidden or destroyed may never come to its end, and must not leave the game slowed.
-void FXController::OnDisable() {
+void FXController::GiveBackTimeScale() {
     for (FX_TimeScale* player : EffectDataSet.timeScales) player->GiveBack();
 }
 

@@ -55,8 +55,9 @@ private:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override;
+    void OnDisable() override { GiveBackTimeScale(); }
 
+    void GiveBackTimeScale();
     void Follow();
     void EndLife();
     void End();

@@ -117,6 +117,13 @@ TEST_F(Effects, SlowMotionGivesTheGameItsOwnScaleBackHoweverItEnds) {
         {"Dispose", &FXController::Dispose},
         {"played again", [](FXController& effect) { effect.Play(), effect.Stop(); }},
         {"recovered", [](FXController& effect) { FXEffectMgr::RecoverEfx(&effect); }},
+        {"beside one that cannot run",
+         [this](FXController& effect) {
+             FXController& idle = SlowMotion();
+             idle.SetEnabled(false);
+             idle.Play();
+             effect.Stop();
+         }},
         {"destroyed", [](FXController& effect) { effect.sceneObject().Destroy(); }},
     };
     GameTimeMgr::SetTimeScale(2);
