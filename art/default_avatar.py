@@ -111,7 +111,7 @@ def attack():
 
 
 def figure(cloth="#2F9C95"):
-    model, mesh = Model(), Mesh()
+    model, mesh = Model(), Mesh(shader="Orvik/Character/CharacterDiffuse")
     add_skeleton(model)
     for add_part in (add_trunk, add_head, add_limbs):
         add_part(mesh, cloth)

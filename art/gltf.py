@@ -56,9 +56,9 @@ def _rounded(numbers):
 class Mesh:
     """Flat, coloured faces. Where a `bone` is named, the mesh is skinned; two names share a vertex equally."""
 
-    def __init__(self, texture=None):
-        """`texture` is the bytes of a PNG file."""
-        self.texture = texture
+    def __init__(self, texture=None, shader=None):
+        """`texture` is the bytes of a PNG file, and `shader` the name of a built-in one."""
+        self.texture, self.shader = texture, shader
         self.positions, self.normals, self.colors, self.uvs, self.bones, self.indices = [], [], [], [], [], []
 
     def face(self, corners, color, bone=None, uvs=None):
@@ -160,12 +160,13 @@ class Model:
             accessor.update(min=[min(part) for part in zip(*elements)], max=[max(part) for part in zip(*elements)])
         return self._append("accessors", accessor)
 
-    def _material(self, name, texture):
+    def _material(self, name, texture, shader):
         surface = {"metallicFactor": 0}
         if texture:
             image = self._append("images", {"name": name, "mimeType": "image/png", "bufferView": self._view(texture)})
             surface["baseColorTexture"] = {"index": self._append("textures", {"source": image})}
-        return self._append("materials", {"name": name, "pbrMetallicRoughness": surface})
+        extras = {"extras": {"shader": shader}} if shader else {}
+        return self._append("materials", {"name": name, "pbrMetallicRoughness": surface} | extras)
 
     def _attach(self, mesh, node):
         attributes = {"POSITION": self._accessor(map(_mirror, mesh.positions), bounded=True),
@@ -177,7 +178,7 @@ class Model:
             node["skin"] = self._skin(mesh, attributes)
         # The mirror turns every triangle over, and so does reading the indices backwards.
         indices = self._accessor([(i,) for i in reversed(mesh.indices)], "H" if len(mesh.positions) < 65535 else "I")
-        material = self._material(node["name"], mesh.texture)
+        material = self._material(node["name"], mesh.texture, mesh.shader)
         primitive = {"attributes": attributes, "indices": indices, "material": material}
         node["mesh"] = self._append("meshes", {"name": node["name"], "primitives": [primitive]})
 

@@ -108,10 +108,14 @@ private:
         return Keep(texture, image.name.empty() ? source.name : image.name);
     }
 
+    static std::string_view ShaderOf(const tinygltf::Material& source) {
+        if (source.extras.Has("shader")) return source.extras.Get("shader").Get<std::string>();
+        if (source.alphaMode != "OPAQUE") return ShaderName::kTransparent;
+        return source.extensions.contains("KHR_materials_unlit") ? ShaderName::kUnlit : ShaderName::kLit;
+    }
+
     Ref<Material> ReadMaterial(const tinygltf::Material& source) {
-        const bool isUnlit = source.extensions.contains("KHR_materials_unlit");
-        const std::string_view solid = isUnlit ? ShaderName::kUnlit : ShaderName::kLit;
-        const auto material = Material::Default(source.alphaMode == "OPAQUE" ? solid : ShaderName::kTransparent).Copy();
+        const auto material = Material::Default(ShaderOf(source)).Copy();
         material->SetMainColor(ScreenColor(VectorOf(source.pbrMetallicRoughness.baseColorFactor, Vector4(1))));
         if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0)
             material->SetMainTexture(GltfFile::At(mTextures, texture, "texture"));

@@ -29,7 +29,10 @@ TEST_F(ModelInView, AnAvatarStandsInTheViewAndTheMaskCutsIt) {
     const Rect lower{400, 70, 480, 280}, upper{400, 370, 480, 280};
     const auto isAvatar = Not(IsColor({0, 0, 1}));
     Step();
-    EXPECT_GT(CountPixels(Shoot(), isAvatar, lower), 10000);
+    const Picture whole = Shoot();
+    EXPECT_GT(CountPixels(whole, isAvatar, lower), 10000);
+    // Its face is lit, though the scene has no light.
+    EXPECT_GT(whole.At(640, 460).r, 200);
 
     mView.transform().Find("mask")->SetObjectActive(true);
     Step();
