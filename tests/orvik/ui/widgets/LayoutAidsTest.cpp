@@ -4,6 +4,7 @@
 #include "orvik/ui/widgets/UIGyro.h"
 #include "orvik/ui/widgets/UILabel.h"
 #include "orvik/ui/widgets/UILineRender.h"
+#include "platform/engine/graphics/Texture2D.h"
 #include "support/ui/UiTest.h"
 
 namespace Orvik {
@@ -103,6 +104,11 @@ TEST_F(LayoutAids, TiltingPansAPictureUpToItsEdges) {
         Step();
         EXPECT_THAT(gyro.texture->UvRect().Min(), IsNear(corner));
     }
+
+    Picture halves(100, 100, Color{1, 0, 0});
+    halves.Paste(Picture(50, 100, Color{0, 1, 0}), 50, 0);
+    gyro.texture->SetTexture(New<Texture2D>(halves).Get());
+    EXPECT_NEAR(ExtentOf(Shoot(), IsColor({0, 1, 0})).width, 83, 2);
 }
 
 }  // namespace

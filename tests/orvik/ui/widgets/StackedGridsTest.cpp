@@ -92,6 +92,8 @@ TEST_F(StackedGrids, ASizeableGridScrollsToAnItemOrIntoIt) {
         grid.SetToUpkey("nobody", {});
         grid.SetToUpkey("c", {"text", "deeper"});
         EXPECT_EQ(scrolled(), vertical ? 610 : 600);
+        Step();
+        EXPECT_THAT(PixelAt(*grid.GetUI("c"), {150, -150}), IsColor({0.5f, 0, 0}));
     }
 }
 
