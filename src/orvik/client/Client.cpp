@@ -1,6 +1,7 @@
 #include "orvik/client/Client.h"
 
 #include "orvik/client/StartUp.h"
+#include "orvik/console/ConsoleView.h"
 #include "orvik/core/CurvePackage.h"
 #include "orvik/core/Debugger.h"
 #include "orvik/core/GameTimeMgr.h"
@@ -34,28 +35,28 @@ constexpr const char* kFirstScene = "first";
 // They start, pause and quit in this order, and so join the runner lists in it.
 std::vector<Ports::ManagerGetter> ManagerTable() {
     return {
-        Ports::InstanceOf<CheckPointMgr>,    // 1
-        Ports::InstanceOf<Debugger>,         // 2
-        Ports::InstanceOf<GameTimeMgr>,      // 3
-        Ports::InstanceOf<GameUIMgr>,        // 4
-        Ports::InstanceOf<AppUpgradeMgr>,    // 5
-        Ports::InstanceOf<LuaFramework>,     // 6
-        Ports::InstanceOf<ResourceMgr>,      // 7
-        Ports::InstanceOf<AssetBundleMgr>,   // 8
-        Ports::InstanceOf<VendorSDKMgr>,     // 9
-        Ports::InstanceOf<NetworkMgr>,       // 10
-        Ports::InstanceOf<AudioMgr>,         // 11
-        Ports::InstanceOf<FXEffectMgr>,      // 12
-        Ports::InstanceOf<RayCastMgr>,       // 13
-        Ports::InstanceOf<ASNavigationMgr>,  // 14
-        Ports::InstanceOf<MessageMgr>,       // 15
-        Ports::InstanceOf<AlertDialogMgr>,   // 16
-        Ports::InstanceOf<MotionMgr>,        // 17
-        Ports::InstanceOf<VoiceMgr>,         // 18
-        Ports::InstanceOf<LightMgr>,         // 19
-        Ports::InstanceOf<LocalDataMgr>,     // 20
-        Ports::InstanceOf<ICodeMgr>,         // 21
-        Ports::InstanceOf<TextureMgr>,       // 22
+        Ports::InstanceOf<CheckPointMgr>,
+        Ports::InstanceOf<Debugger>,
+        Ports::InstanceOf<GameTimeMgr>,
+        Ports::InstanceOf<GameUIMgr>,
+        Ports::InstanceOf<AppUpgradeMgr>,
+        Ports::InstanceOf<LuaFramework>,
+        Ports::InstanceOf<ResourceMgr>,
+        Ports::InstanceOf<AssetBundleMgr>,
+        Ports::InstanceOf<VendorSDKMgr>,
+        Ports::InstanceOf<NetworkMgr>,
+        Ports::InstanceOf<AudioMgr>,
+        Ports::InstanceOf<FXEffectMgr>,
+        Ports::InstanceOf<RayCastMgr>,
+        Ports::InstanceOf<ASNavigationMgr>,
+        Ports::InstanceOf<MessageMgr>,
+        Ports::InstanceOf<AlertDialogMgr>,
+        Ports::InstanceOf<MotionMgr>,
+        Ports::InstanceOf<VoiceMgr>,
+        Ports::InstanceOf<LightMgr>,
+        Ports::InstanceOf<LocalDataMgr>,
+        Ports::InstanceOf<ICodeMgr>,
+        Ports::InstanceOf<TextureMgr>,
     };
 }
 
@@ -95,6 +96,7 @@ void Client::Wire() {
     Ports& ports = Ports::Get();
     ports.managers = ManagerTable();
     ports.startUp = StartUp::Run;
+    ports.makeConsole = []() -> Ref<IConsole> { return New<ConsoleView>(); };
     PlugInResources(ports);
     PlugInScreens(ports);
     PlugInUpgrades(ports);

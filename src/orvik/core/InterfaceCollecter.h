@@ -21,6 +21,12 @@ public:
     bool Remove(const Held<T>& item) { return mItems.Remove(item); }
     bool Contains(const Held<T>& item) const { return mItems.Contains(item); }
 
+    std::vector<Held<T>> Items() {
+        std::vector<Held<T>> items;
+        mItems.Walk([&](const Held<T>& item) { items.push_back(item); });
+        return items;
+    }
+
 protected:
     template <class... Args>
     void FanOut(void (T::*operation)(Args...), Args... args) {

@@ -23,6 +23,8 @@ void Module::CallbackConstructors(std::initializer_list<const char*> names) cons
     const StackGuard guard(stack);
     PushTable();
     for (const char* name : names) {
+        // Listed among the classes, as one without a kind or members.
+        mState.Classes().FindOrAdd(mState, Path(), name);
         mState.PushPreludeFunction(stack, "NewCallbackConstructor");
         lua_pushstring(stack, name);
         mState.ProtectedCall(stack, 1, 1);

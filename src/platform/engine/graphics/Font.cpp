@@ -10,8 +10,6 @@
 namespace Engine {
 namespace {
 
-constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
 int CutSize(int size) {
     return std::clamp(size, 1, Font::kMaxSize);
 }
@@ -77,7 +75,7 @@ Font::~Font() = default;
 
 Font& Font::Default() {
     static Ref<Font> font;
-    if (!Runtime::IsAlive(font)) font = New<Font>(std::string(kSystemFont));
+    if (!Runtime::IsAlive(font)) font = New<Font>(std::string(kDefaultPath));
     return *font;
 }
 

@@ -37,6 +37,7 @@ struct LineMetrics {
 class Font : public Asset {
 public:
     static constexpr int kMaxSize = 500;
+    static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
     // Throws FormatError.
     explicit Font(Bytes file);

@@ -1,0 +1,84 @@
+#include "platform/gui/Gui.h"
+
+#include "platform/engine/Screen.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "support/device/Photographer.h"
+
+namespace Engine {
+namespace {
+
+struct Drawer : ScriptComponent {
+    void OnGUI() override { draw.CallIfSet(); }
+
+    Action draw;
+};
+
+class ImmediateGui : public DrawingTest {
+protected:
+    void Show(Action draw) {
+        mDrawer.draw = std::move(draw);
+        Step(3);
+    }
+    static Vector2 FromTop(float x, float y) { return {x, Screen::Size().y - y}; }
+
+    Drawer& mDrawer = SceneObject::Create("drawer").AddComponent<Drawer>();
+};
+
+TEST_F(ImmediateGui, AButtonTakesAWholeTapThoughItsCaptionChanges) {
+    int presses = 0, passes = 0;
+    const Action draw = [&] { presses += Gui::Button(std::to_string(++passes), {100, 60}); };
+    Show(draw);
+    Tap(FromTop(50, 30));
+    EXPECT_EQ(presses, 1);
+
+    Drag(FromTop(50, 30), FromTop(300, 30));
+    Drag(FromTop(300, 30), FromTop(50, 30));
+    Show(nullptr);
+    Press(FromTop(50, 30));
+    Show(draw);
+    Release(FromTop(50, 30));
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(ImmediateGui, AFieldTakesTextAndEveryKeyInOrder) {
+    std::string text;
+    bool changed = false;
+    Show([&] {
+        Gui::TextField(text, {200, 30});
+        changed |= Gui::Changed();
+    });
+    Tap(FromTop(50, 20));
+    EXPECT_FALSE(changed);
+
+    Input::PostText("区 and more than a short text holds!!");
+    Input::PostKey(Key::Backspace);
+    Input::PostKey(Key::Backspace);
+    Input::PostText("?");
+    Step(4);
+    EXPECT_EQ(text, "区 and more than a short text holds?");
+    EXPECT_TRUE(changed);
+}
+
+TEST_F(ImmediateGui, TextWrapsTakesItsTagsColoursAndScrollsInsideItsArea) {
+    Vector2 position;
+    Show([&] {
+        const Gui::Area area({100, 100, 200, 200});
+        const Gui::ScrollView scroll(position);
+        Gui::Label("<color=red>" + std::string(2000, 'M') + "</color>\n<color=lime>MMM</color>");
+    });
+    const auto red = IsColor(Gui::kRed, 0.2f), green = IsColor(Gui::kGreen, 0.2f);
+    const Rect extent = ExtentOf(Shoot(), red);
+    EXPECT_THAT(extent.Min(), IsNear(FromTop(104, 296), 8));
+    EXPECT_THAT(extent.Max(), IsNear(FromTop(276, 104), 8));
+    EXPECT_EQ(CountPixels(Shoot(), green), 0);
+
+    Drag(FromTop(292, 108), FromTop(292, 400));
+    EXPECT_GT(position.y, 1000);
+    EXPECT_GT(CountPixels(Shoot(), green), 0);
+
+    Show(nullptr);
+    EXPECT_EQ(CountPixels(Shoot(), red), 0);
+}
+
+}  // namespace
+}  // namespace Engine
