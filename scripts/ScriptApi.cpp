@@ -23,7 +23,7 @@ constexpr auto kPreface = R"(# What scripts see
 Written by `scripts/script-api` from the export lists in `src/orvik/script/`. Do not edit it.
 
 `Class.Name` belongs to the class; `object:Name()` and `object.Name` to its objects, which also have the members of the
-class's base. `[type]` may be left out. `(...)` reads its own arguments; [protocol.md](protocol.md) describes those of
+class's base. `type?` may be nil or left out. `(...)` reads its own arguments; [protocol.md](protocol.md) describes those of
 `Network`. An `Event` has `AddListener`, `RemoveListener`, `RemoveAllListeners` and `Invoke`.)";
 
 bool IsCallbackType(const ScriptClass& type) {
@@ -43,10 +43,8 @@ std::string TitleOf(const ScriptClass& type) {
 std::string ParametersOf(const Member& member, const Overload& overload) {
     if (overload.mostCount == INT32_MAX) return "...";
     std::vector<std::string> names;
-    for (const Binding::Parameter& parameter : overload.parameters.subspan(member.role == Role::Method)) {
-        const std::string name = parameter.typeName(member.state);
-        names.push_back(parameter.optional ? "[" + name + "]" : name);
-    }
+    for (const Binding::Parameter& parameter : overload.parameters.subspan(member.role == Role::Method))
+        names.push_back(parameter.typeName(member.state));
     return Runtime::Text::Join(names, ", ");
 }
 
@@ -106,7 +104,7 @@ void PrintReference(const std::deque<ScriptClass>& classes) {
 
     fmt::print("\n## Callback constructors\n\nA plain function also serves wherever a callback is asked for.\n\n");
     for (const ScriptClass& type : classes) {
-        if (IsCallbackType(type)) fmt::print("- `{}(function, [table])`\n", type.ToString());
+        if (IsCallbackType(type)) fmt::print("- `{}(function, table?)`\n", type.ToString());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"

@@ -48,12 +48,13 @@ void Overlay::AddDraws(DrawList& list) {
     if (!frame) return;
     const auto fromBelow = [&](float x, float y) { return Vector2(x, frame->DisplaySize.y - y); };
 
+    std::vector<Draw> draws;
     mVertices.clear();
     mIndices.clear();
     for (const ImDrawList* part : std::span(frame->CmdLists, frame->CmdListsCount)) {
         for (const ImDrawCmd& command : part->CmdBuffer) {
             const ImVec4& clip = command.ClipRect;
-            list.Add({.mesh = mMesh,
+            draws.push_back({.mesh = mMesh,
                       .range = {static_cast<uint32_t>(mIndices.size()), command.ElemCount},
                       .material = &Material::Default(ShaderName::kUI),
                       .texture = mGlyphs,
@@ -66,6 +67,7 @@ void Overlay::AddDraws(DrawList& list) {
             mVertices.push_back({{fromBelow(position.x, position.y), 0}, {uv.x, uv.y}, std::bit_cast<Color32>(color)});
     }
     mMesh->Set(mVertices, mIndices);
+    for (const Draw& draw : draws) list.Add(draw);
 }
 
 }  // namespace Gui

@@ -5,6 +5,7 @@
 #include "orvik/core/Ports.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
+#include "platform/runtime/Text.h"
 #include "support/script/ScriptTest.h"
 
 namespace Orvik {
@@ -55,6 +56,33 @@ TEST_F(Starting, RepeatsTheUpgradeCheckUntilItPassesAndOnlyThenStartsTheScripts)
     Client::Launch();
     Step(30);
     EXPECT_EQ(mOvers, 1) << "loading the first scene again must start nothing";
+}
+
+template <class T>
+std::string NamesIn(InterfaceCollecter<T>& list) {
+    std::vector<std::string> names;
+    for (const Held<T>& item : list.Items()) names.push_back(AsObject(item.Get())->TypeName());
+    return Runtime::Text::Join(names, " ");
+}
+
+TEST_F(Starting, LeavesTheManagersAndTheRunnersInTheirOrder) {
+    WriteScript("Main.lua", "");
+    ASSERT_TRUE(Client::Launch());
+    EXPECT_EQ(NamesIn(GameMain::Instance()->Managers),
+              "CheckPointMgr Debugger GameTimeMgr GameUIMgr AppUpgradeMgr LuaFramework ResourceMgr AssetBundleMgr "
+              "VendorSDKMgr NetworkMgr AudioMgr FXEffectMgr RayCastMgr ASNavigationMgr MessageMgr AlertDialogMgr "
+              "MotionMgr VoiceMgr LightMgr LocalDataMgr ICodeMgr TextureMgr");
+
+    ASSERT_TRUE(StepUntil([] { return !sChecks.empty(); }));
+    EXPECT_EQ(NamesIn(GameMain::Runables()),
+              "Debugger GameTimeMgr AppUpgradeView ResourceMgr AssetBundleMgr VendorSDKMgr AudioMgr MotionMgr");
+
+    ASSERT_TRUE(StepUntil(StartUp::IsOver));
+    ExpectError("tex_bg_mask");
+    EXPECT_EQ(NamesIn(GameMain::Runables()),
+              "Debugger GameTimeMgr ResourceMgr AssetBundleMgr VendorSDKMgr AudioMgr MotionMgr LuaFramework");
+    EXPECT_EQ(NamesIn(GameMain::LateRunables()), "RayCastMgr VoiceMgr TextureMgr");
+    EXPECT_EQ(NamesIn(GameMain::GUIDrawables()), "Debugger");
 }
 
 TEST_F(Starting, EndsAtAFailingMainScript) {

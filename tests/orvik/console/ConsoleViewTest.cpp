@@ -1,7 +1,9 @@
 #include "orvik/console/ConsoleView.h"
 
 #include "orvik/core/GlobalSettings.h"
+#include "orvik/ui/AlertDialogMgr.h"
 #include "orvik/upgrade/AppUpgradeMgr.h"
+#include "platform/canvas/controls/Button.h"
 #include "platform/engine/PlayerSettings.h"
 #include "platform/runtime/Files.h"
 #include "support/script/ScriptTest.h"
@@ -10,7 +12,8 @@
 namespace Orvik {
 namespace {
 
-using namespace testing;
+using testing::_, testing::AllOf, testing::ContainsRegex, testing::Each, testing::ElementsAre, testing::EndsWith;
+using testing::HasSubstr, testing::IsEmpty, testing::Not, testing::Pair, testing::StartsWith;
 using enum ConsoleView::ViewBoardType;
 
 // The logger makes its console when it is made itself.
@@ -65,7 +68,7 @@ TEST_F(Console, OpensAsAWindowThatIsDraggedAndComesBackWhereItWas) {
     EXPECT_EQ(mConsole->Board(), NONE);
     Hit(moved);
     Choose(kSystem);
-    Hit({180, 480});
+    Hit({180, 467});
     EXPECT_FALSE(Debugger::Active);
     EXPECT_TRUE(Shoot() == closed);
     EXPECT_EQ(mConsole->Board(), SYSTEM);
@@ -136,7 +139,7 @@ TEST_F(Console, TheLoginIsSentWholeButItsTokenIsNeitherShownNorKept) {
     Type({900, 15}, "7");
     const Picture first = shownAfterTyping("abc");
     Hit({900, 150});
-    for (int i = 0; i < 3; ++i) Input::PostKey(Engine::Key::Backspace);
+    for (int i = 0; i < 3; ++i) Input::PostKey(Key::Backspace);
     Step(4);
     EXPECT_TRUE(shownAfterTyping("Z9Z") == first);
 
@@ -154,6 +157,7 @@ TEST_F(Console, TheLoginIsSentWholeButItsTokenIsNeitherShownNorKept) {
 }
 
 TEST_F(Console, TheUpgradeBoardSetsItsSwitchesAndListsTheBundlesUsed) {
+    AddManager(AlertDialogMgr::GetInstance());
     Open();
     AddBundle("stone", "{}");
     LoadInstance("stone");
@@ -170,7 +174,7 @@ TEST_F(Console, TheUpgradeBoardSetsItsSwitchesAndListsTheBundlesUsed) {
 
     Hit({200, 483});
     EXPECT_THAT(Files::ReadText(GlobalSettings::LocalPath() + "BundleUsed.txt"),
-                AllOf(StartsWith("\nBundleAssets/"), EndsWith("\nBundleAssets/stone\n")));
+                AllOf(StartsWith("\nBundleAssets/"), EndsWith("\nBundleAssets/base/stone/stone\n")));
     Hit({200, 409});
     EXPECT_NE(Alert(), "");
 }
@@ -180,8 +184,8 @@ TEST_F(Console, TheSystemBoardReachesTheScriptsAndCollects) {
     Open();
     Choose(kSystem);
     Hit({180, 29});
-    Type({180, 433}, "E_MINE");
-    Hit({180, 388});
+    Type({180, 423}, "E_MINE");
+    Hit({180, 379});
     Hit({820, 22});
     EXPECT_THAT(TakePrinted(), ElementsAre("E_DEBUG_VIEW\tclose_guide", "E_MINE\t", "E_INPUT_DOWN\t"));
     EXPECT_EQ(Eval("DEBUG_EVENT"), Value(true));
@@ -192,7 +196,7 @@ TEST_F(Console, TheSystemBoardReachesTheScriptsAndCollects) {
     SetGlobal("stone", stone.Get());
     Lua("timers = {Orvik.Timer.New(), Orvik.Timer.New()}; weak = setmetatable({{}}, {__mode = 'v'})");
     Debugger::AddLuaEventTrack("E_SLOW", 200);
-    for (const Vector2 button : {Vector2(180, 67), Vector2(330, 22), Vector2(660, 22)}) Hit(button);
+    for (const Vector2& button : {Vector2(180, 67), Vector2(330, 22), Vector2(660, 22)}) Hit(button);
     EXPECT_THAT(Debugger::GetTagMessage("LOG"),
                 AllOf(HasSubstr("DLL Version---> RoReve:"), ContainsRegex("Orvik.Timer : 2\n.*Engine.SceneObject : 1\n"),
                       HasSubstr("stone(Engine.SceneObject)   |   1\n")));
@@ -215,7 +219,11 @@ TEST_F(Console, TheScriptListsSayWhatIsWrongAndTheGameOutlivesItsScripts) {
     ExpectError("broken");
 
     Lua("Orvik.GameTimeMgr.GetInstance().Timers:Add(1, function() print('late') end, false)");
-    Hit({180, 320});
+    auto& button = SceneObject::Create("button").AddComponent<UI::Button>();
+    SetGlobal("button", &button);
+    Lua("button.onClick:AddListener(function() print('clicked') end)");
+    Hit({180, 315});
+    button.onClick.Invoke();
     EXPECT_FALSE(LuaFramework::GetInstance().IsLuaFrameworkInit());
     StepSeconds(2);
     EXPECT_THAT(TakePrinted(), IsEmpty());
