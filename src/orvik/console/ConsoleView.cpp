@@ -25,10 +25,9 @@ struct Choice {
     bool opensGmView = false;
 };
 
-constexpr Choice kColumn[] = {{"Close", NONE},           {"Console", CONSOLE_LOG},
-                              {"GM", NONE, true},        {"ResourceState", RESOURCE_STATE},
-                              {"DataTrack", DATA_TRACK}, {"Network", NET_STATE},
-                              {"System", SYSTEM},        {"Upgrade", UPGRADE}};
+constexpr Choice kColumn[] = {
+    {"Close", NONE},           {"Console", CONSOLE_LOG}, {"GM", NONE, true}, {"ResourceState", RESOURCE_STATE},
+    {"DataTrack", DATA_TRACK}, {"Network", NET_STATE},   {"System", SYSTEM}, {"Upgrade", UPGRADE}};
 
 }  // namespace
 

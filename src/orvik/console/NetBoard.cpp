@@ -18,9 +18,9 @@ struct LoginField {
     std::string StoredKey() const { return "qz_" + key; }
 };
 
-const LoginField kLoginFields[] = {{"ID:", "id"},       {"IP:", "ip"},         {"Port:", "port"},
-                                   {"UserID:", "userid"}, {"Token:", "token"}, {"OpenID:", "openid"},
-                                   {"PlayerID:", "playerid"}};
+const LoginField kLoginFields[] = {
+    {"ID:", "id"},       {"IP:", "ip"},         {"Port:", "port"},        {"UserID:", "userid"},
+    {"Token:", "token"}, {"OpenID:", "openid"}, {"PlayerID:", "playerid"}};
 
 MsgDataStruct EditLogin(std::string& token) {
     MsgDataStruct login;

@@ -61,7 +61,8 @@ bool Button(const std::string& caption, Size size) {
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, Blend(0.08f, color, 0.27f));
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, Blend(0.15f, color, 0.45f));
     // A caption may reach the edges of a width that is given.
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {size.width > 0 ? 0 : kCaptionMargin, ImGui::GetStyle().FramePadding.y});
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        {size.width > 0 ? 0 : kCaptionMargin, ImGui::GetStyle().FramePadding.y});
     const bool pressed = ImGui::Button((caption + pass.NextControl()).c_str(),
                                        {pass.flow.inRow ? size.width : WidthOrRest(size), size.height});
     ImGui::PopStyleVar();

@@ -55,11 +55,11 @@ void Overlay::AddDraws(DrawList& list) {
         for (const ImDrawCmd& command : part->CmdBuffer) {
             const ImVec4& clip = command.ClipRect;
             draws.push_back({.mesh = mMesh,
-                      .range = {static_cast<uint32_t>(mIndices.size()), command.ElemCount},
-                      .material = &Material::Default(ShaderName::kUI),
-                      .texture = mGlyphs,
-                      .scissor = Rect::Between(fromBelow(clip.x, clip.w), fromBelow(clip.z, clip.y)),
-                      .sortingOrder = std::numeric_limits<int>::max()});
+                             .range = {static_cast<uint32_t>(mIndices.size()), command.ElemCount},
+                             .material = &Material::Default(ShaderName::kUI),
+                             .texture = mGlyphs,
+                             .scissor = Rect::Between(fromBelow(clip.x, clip.w), fromBelow(clip.z, clip.y)),
+                             .sortingOrder = std::numeric_limits<int>::max()});
             for (const ImDrawIdx index : std::span(part->IdxBuffer.Data + command.IdxOffset, command.ElemCount))
                 mIndices.push_back(static_cast<uint32_t>(mVertices.size()) + command.VtxOffset + index);
         }

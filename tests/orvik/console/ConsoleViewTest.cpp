@@ -47,7 +47,9 @@ protected:
         Input::PostText(text);
         Step(2);
     }
-    int Count(Color color, Rect area = {120, 0, 1160, 630}) { return CountPixels(Shoot(), IsColor(color, 0.25f), area); }
+    int Count(Color color, Rect area = {120, 0, 1160, 630}) {
+        return CountPixels(Shoot(), IsColor(color, 0.25f), area);
+    }
 
     static constexpr Color kRed{1, 0, 0, 1}, kYellow{1, 1, 0, 1}, kCyan{0, 1, 1, 1};
 };
@@ -111,8 +113,8 @@ TEST_F(Console, TheStateBoardsShowTheManagersAndGmGoesBackToTheWindow) {
     EXPECT_GT(Count(kYellow, {120, 0, 200, 720}), 0);
     const auto& lines = mConsole->DataPoolInfo();
     EXPECT_THAT(std::vector(lines.begin(), lines.end()),
-                ElementsAre(Pair("MapGridCountBuffer", _), Pair("ViewStatck", HasSubstr("ui_view_1")), Pair("AudioMgr", _),
-                            Pair("TextureMgr", _), Pair("Shaders", _)));
+                ElementsAre(Pair("MapGridCountBuffer", _), Pair("ViewStatck", HasSubstr("ui_view_1")),
+                            Pair("AudioMgr", _), Pair("TextureMgr", _), Pair("Shaders", _)));
 
     TakePrinted();
     Choose(kGm);
@@ -197,9 +199,9 @@ TEST_F(Console, TheSystemBoardReachesTheScriptsAndCollects) {
     Lua("timers = {Orvik.Timer.New(), Orvik.Timer.New()}; weak = setmetatable({{}}, {__mode = 'v'})");
     Debugger::AddLuaEventTrack("E_SLOW", 200);
     for (const Vector2& button : {Vector2(180, 67), Vector2(330, 22), Vector2(660, 22)}) Hit(button);
-    EXPECT_THAT(Debugger::GetTagMessage("LOG"),
-                AllOf(HasSubstr("DLL Version---> RoReve:"), ContainsRegex("Orvik.Timer : 2\n.*Engine.SceneObject : 1\n"),
-                      HasSubstr("stone(Engine.SceneObject)   |   1\n")));
+    EXPECT_THAT(Debugger::GetTagMessage("LOG"), AllOf(HasSubstr("DLL Version---> RoReve:"),
+                                                      ContainsRegex("Orvik.Timer : 2\n.*Engine.SceneObject : 1\n"),
+                                                      HasSubstr("stone(Engine.SceneObject)   |   1\n")));
     EXPECT_GT(Count(kRed, {762, 0, 500, 720}), 0);
 
     Resources().Recover(stone);
