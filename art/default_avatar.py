@@ -110,13 +110,19 @@ def attack():
     return tracks_of([(0, standing()), (0.22, raised), (0.29, level), (0.35, struck), (0.48, struck), (0.7, standing())])
 
 
-def figure(cloth="#2F9C95"):
+def body(cloth):
+    """Without clips: those of the default figure fit it."""
     model, mesh = Model(), Mesh(shader="Orvik/Character/CharacterDiffuse")
     add_skeleton(model)
     for add_part in (add_trunk, add_head, add_limbs):
         add_part(mesh, cloth)
     add_sword(mesh)
     model.node("body", mesh=mesh)
+    return model
+
+
+def figure():
+    model = body("#2F9C95")
     model.clip("idle", cycle(2, standing))
     model.clip("run", cycle(0.6, running))
     model.clip("attack", attack())

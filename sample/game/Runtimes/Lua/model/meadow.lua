@@ -1,0 +1,50 @@
+-- The map, its camera and everybody on it, as the server tells it.
+local events, Actor = Lua.tools.events, Lua.struct.Actor
+local navigation = Orvik.ASNavigationMgr.GetInstance()
+
+local actors = {}
+local meadow = {actors = actors}
+
+function meadow.load()
+    Orvik.SceneMgr.GetInstance():LoadScene("scene_meadow")
+    Engine.RenderSettings.ambientLight = Color.New(0.7, 0.7, 0.74, 1)
+    meadow.map = Orvik.ResourceMgr.GetInstance():LoadObjectComponent("map_meadow", typeof(Orvik.SceneMap))
+    meadow.map:OnStart()
+    navigation:SetSceneMap(meadow.map)
+    meadow.camera = Orvik.MapCameraController.CreateToMainCamera()
+    meadow.camera:SetSceneMap(meadow.map)
+    meadow.camera:SetPosition(Vector3.New(20.5, 0, 27))
+    events.emit("MEADOW_LOADED")
+end
+
+events.on("ENTER", function(id, name, look, x, y, health)
+    actors[id] = Actor.new(id, name, look, meadow.map:AStarToWorldPoint(x, y, 0), health)
+    actors[id].avatar.ParamID = tostring(id)
+end)
+
+events.on("LEAVE", function(id)
+    actors[id]:remove()
+    actors[id] = nil
+end)
+
+events.on("WALK", function(id, x, y)
+    navigation:DriveAvatarTo(actors[id].avatar, Vector2.New(x, y), nil)
+end)
+
+events.on("ATTACK", function(id, targetId, damage, health)
+    local attacker, target = actors[id], actors[targetId]
+    target.health = health
+    attacker:swingAt(target, function()
+        if actors[targetId] ~= target then return end
+        target:setHealth(health)
+        target:flinch(damage)
+        events.emit("HIT", attacker, target)
+    end)
+end)
+
+events.on("E_AVATAR_ACTION_EVENT", function(kind, _, avatar)
+    local actor = actors[tonumber(avatar.ParamID)]
+    if kind == "hit" and actor then actor.onHit() end
+end)
+
+return meadow
