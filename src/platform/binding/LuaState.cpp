@@ -36,6 +36,14 @@ int ObjectToString(Stack stack) {
     return 1;
 }
 
+// Measured from the thread's first check, which a script makes near the bottom of the stack.
+int RequireCStack(lua_State* L) {
+    constexpr uintptr_t kMostBytes = 512 << 10;
+    const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    thread_local const uintptr_t first = here;
+    return here + kMostBytes < first ? luaL_error(L, "stack overflow: the scripts nest too deeply") : 0;
+}
+
 void Interrupt(lua_State* L, lua_Debug*) {
     luaL_error(L, "the scripts are being closed");
 }
@@ -70,7 +78,8 @@ void LuaState::OpenPrelude() {
     if (luaL_loadbuffer(mMain, kPrelude.data(), kPrelude.size(), "=binding") != 0) throw ScriptError::FromTop(mMain);
     PushRawField(mMain, LUA_GLOBALSINDEX, "Binding");
     mPrelude.Push(mMain);
-    ProtectedCall(mMain, 2, 0);
+    lua_pushcfunction(mMain, RequireCStack);
+    ProtectedCall(mMain, 3, 0);
 }
 
 void LuaState::Start() {
@@ -118,7 +127,7 @@ void LuaState::Collect() {
 }
 
 void LuaState::CollectGarbage() {
-    // Protected, because a script's own finalizer may fail.
+    // Protected, because Lua raises an error when it runs out of memory.
     lua_pushcfunction(mRunning, [](lua_State* L) { return lua_gc(L, LUA_GCCOLLECT, 0); });
     ProtectedCall(mRunning, 0, 0);
     Collect();

@@ -8,6 +8,8 @@ namespace Binding {
 namespace {
 
 constexpr int kFailed = -1;
+// More of the Lua stack than a host call takes, with the calls that it makes back.
+constexpr int kHostSlots = 4 * LUA_MINSTACK;
 
 bool Takes(const Overload& overload, int count) {
     return count >= overload.leastCount && count <= overload.mostCount;
@@ -41,6 +43,8 @@ std::string Member::Signature(const Overload& overload) const {
 }
 
 int Member::Dispatch(lua_State* L) {
+    // A script that recurses without end overflows here, and not half way through the host's work.
+    lua_checkstack(L, kHostSlots);
     const int results = static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)))->Call(L);
     // Raised here, where no C++ handler is open any more.
     return results == kFailed ? lua_error(L) : results;

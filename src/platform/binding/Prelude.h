@@ -5,16 +5,47 @@
 namespace Binding {
 
 // The part of the binding that is written in Lua, because the compiler makes member look-ups there cheaper than a call
-// into C. It is given the host's own functions, and a table to fill with those that the host calls.
+// into C. It is given the host's own functions, a table to fill with those that the host calls, and the check of the
+// C stack.
 inline constexpr std::string_view kPrelude = R"lua(
-local host, prelude = ...
+local host, prelude, RequireCStack = ...
 local FUNCTIONS, GETTERS, SETTERS, STATIC_GETTERS, STATIC_SETTERS = 1, 2, 3, 4, 5
 local raise, type, pairs, rawget, rawset, select, tostring = error, type, pairs, rawget, rawset, select, tostring
-local setmetatable, concat, format = setmetatable, table.concat, string.format
+local getmetatable, setmetatable, pcall, concat, format = getmetatable, setmetatable, pcall, table.concat, string.format
 
--- Nothing that a script does may reach raw memory.
+-- Native code is not offered.
 package.preload.ffi, package.loaded.ffi, package.loadlib, package.cpath, package.path = nil, nil, nil, "", ""
 package.loaders[4], package.loaders[3] = nil, nil
+
+-- The interpreter bounds its own stack, but recursion through these three uses up the C stack instead.
+local create, wrap, gsub = coroutine.create, coroutine.wrap, string.gsub
+function coroutine.create(body) RequireCStack() return create(body) end
+function coroutine.wrap(body) RequireCStack() return wrap(body) end
+function string.gsub(text, pattern, replacement, most)
+    if type(replacement) ~= "string" then RequireCStack() end
+    return gsub(text, pattern, replacement, most)
+end
+
+-- A finalizer runs wherever memory is taken, also where nothing could catch its error. So scripts get a stand-in for
+-- a proxy's metatable, which guards the `__gc` that they set.
+local function Guarded(finalizer)
+    return function(proxy)
+        local ok, complaint = pcall(finalizer, proxy)
+        if not ok then pcall(function() Logger.LogError(complaint) end) end
+    end
+end
+
+local plainProxy = newproxy
+function newproxy(model)
+    local proxy = plainProxy(model)
+    if model ~= true then return proxy end
+    local metatable = getmetatable(proxy)
+    metatable.__metatable = setmetatable({}, {
+        __index = metatable,
+        __newindex = function(_, key, value) metatable[key] = key == "__gc" and value and Guarded(value) or value end,
+    })
+    return proxy
+end
 
 function print(...)
     local texts = {...}

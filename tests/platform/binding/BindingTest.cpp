@@ -142,6 +142,26 @@ TEST_F(Bindings, ErrorsUnwindThroughLuaAndTheHostInTurnAndEndlessRecursionIsOne)
     }
 }
 
+TEST_F(Bindings, EndlessRecursionOfAnyKindIsAStackOverflow) {
+    Lua(R"(
+        dog.onCall = function() end
+        local function ThroughCoroutines() assert(coroutine.resume(coroutine.create(ThroughCoroutines))) end
+        local function ThroughReplacements() string.gsub("a", ".", ThroughReplacements) end
+        local function PastTheHost() dog:Call(0) return 1 + PastTheHost() end
+        for _, recurse in ipairs{ThroughCoroutines, ThroughReplacements, PastTheHost} do
+            local _, complaint = pcall(recurse)
+            assert(tostring(complaint):find("stack overflow"), tostring(complaint))
+        end
+    )");
+}
+
+TEST_F(Bindings, AFailingFinalizerIsLoggedWhereverItRuns) {
+    Lua("getmetatable(newproxy(true)).__gc = function() assert(false, 'last words') end");
+    // Outside any protected call, as when the host pushes a callback's arguments.
+    lua_gc(mState->Top(), LUA_GCCOLLECT, 0);
+    ExpectError("last words");
+}
+
 TEST_F(Bindings, CallbacksCompareByFunctionAndTableAndDoNothingOnceTheStateHasClosed) {
     Lua(R"(
         local listener = {total = 0}
