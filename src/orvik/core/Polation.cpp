@@ -14,12 +14,8 @@ const Curve* Polation::GetPolationCurve(const std::string& curveName) const {
 
 int Polation::Add(float duration, bool ingoneTimeScale, const std::string& curveName,
                   DelegateFloatMethod eventValueChange, DelegateMethod eventFinish) {
-    const Curve* curve = GetPolationCurve(curveName);
-    if (const Ref<Polater> spare = TakeSpare()) {
-        spare->Reset(duration, ingoneTimeScale, curve, std::move(eventValueChange), std::move(eventFinish));
-        return Add(*spare);
-    }
-    return Add(*New<Polater>(duration, ingoneTimeScale, curve, std::move(eventValueChange), std::move(eventFinish)));
+    return Add(
+        *createPolater(duration, ingoneTimeScale, curveName, std::move(eventValueChange), std::move(eventFinish)));
 }
 
 int Polation::Add(Polater& polater) {
@@ -46,6 +42,16 @@ void Polation::Run(float deltaTime, float unscaleDeltaTime) {
         polater.SetRefer(&polater);
         mStackPolaterBuffer.emplace_back(&polater);
     });
+}
+
+Ref<Polater> Polation::createPolater(float duration, bool ingoneTimeScale, const std::string& curveName,
+                                     DelegateFloatMethod eventValueChange, DelegateMethod eventFinish) {
+    const Curve* curve = GetPolationCurve(curveName);
+    Ref<Polater> spare = TakeSpare();
+    if (!spare)
+        return New<Polater>(duration, ingoneTimeScale, curve, std::move(eventValueChange), std::move(eventFinish));
+    spare->Reset(duration, ingoneTimeScale, curve, std::move(eventValueChange), std::move(eventFinish));
+    return spare;
 }
 
 Ref<Polater> Polation::TakeSpare() {

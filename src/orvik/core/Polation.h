@@ -28,6 +28,8 @@ public:
     void Run(float deltaTime, float unscaleDeltaTime) override;
 
 private:
+    Ref<Polater> createPolater(float duration, bool ingoneTimeScale, const std::string& curveName,
+                               DelegateFloatMethod eventValueChange, DelegateMethod eventFinish);
     Ref<Polater> TakeSpare();
 
     NodeCollector mPolatersNodeCollector;

@@ -140,14 +140,15 @@ void LuaFramework::OpenState(LuaModules& modules) {
 }
 
 void LuaFramework::BindingBaseStart() {
-    const ScriptFiles files;
-    const Binding::Stack stack = mLuastate->Top();
-    for (const char* name : kBaseScripts) {
-        const StackGuard guard(stack);
-        const std::string path = fmt::format("{}{}/{}.lua", files.Root(), LuaConst::kBaseFolder, name);
-        if (!files.DoFile(stack, path)) throw ScriptError::FromTop(stack);
-    }
+    const std::string folder = LuaRoot() + LuaConst::kBaseFolder;
+    for (const char* name : kBaseScripts) LoadLuaFile(folder, fmt::format("{}.lua", name));
     mLuastate->Start();
+}
+
+void LuaFramework::LoadLuaFile(const std::string& rootPath, const std::string& absName) {
+    const Binding::Stack stack = mLuastate->Top();
+    const StackGuard guard(stack);
+    if (!ScriptFiles().DoFile(stack, rootPath + "/" + absName)) throw ScriptError::FromTop(stack);
 }
 
 void LuaFramework::RunMainScript() {
@@ -165,16 +166,18 @@ void LuaFramework::RunMainScript() {
 
 void LuaFramework::LoadModulesInBackground(LuaModules modules) {
     Binding::LuaState& state = RunningState();
-    state.Lend([this, stack = state.Top(), modules = std::move(modules)] {
-        const int32_t started = Clock::RealTickCount();
-        try {
-            modules.LoadAllLuaModulesFile(stack);
-        } catch (const std::exception& error) {
-            if (!mIsClosing) Debugger::Exception(error);
-        }
-        Debugger::Log(fmt::format("InitLuaModules Use Time: {}", Clock::TicksBetween(started, Clock::RealTickCount())));
-        isLuaFrameworkInit = true;
-    });
+    state.Lend([this, &state, modules = std::move(modules)] { InitLuaModules(state, modules); });
+}
+
+void LuaFramework::InitLuaModules(Binding::LuaState& state, const LuaModules& modules) {
+    const int32_t started = Clock::RealTickCount();
+    try {
+        modules.LoadAllLuaModulesFile(state.Top());
+    } catch (const std::exception& error) {
+        if (!mIsClosing) Debugger::Exception(error);
+    }
+    Debugger::Log(fmt::format("InitLuaModules Use Time: {}", Clock::TicksBetween(started, Clock::RealTickCount())));
+    isLuaFrameworkInit = true;
 }
 
 void LuaFramework::UpdateMouseInput() {

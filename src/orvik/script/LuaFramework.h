@@ -60,8 +60,11 @@ private:
 
     void OpenState(LuaModules& modules);
     void BindingBaseStart();
+    void LoadLuaFile(const std::string& rootPath, const std::string& absName);
     void RunMainScript();
     void LoadModulesInBackground(LuaModules modules);
+    // On the worker thread.
+    void InitLuaModules(Binding::LuaState& state, const LuaModules& modules);
     void UpdateMouseInput();
     bool CanHandleEvents() const;
     Binding::LuaState& RunningState() const;

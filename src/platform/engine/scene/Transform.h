@@ -7,7 +7,7 @@
 namespace Engine {
 
 // An object's place: in the tree of objects, and in its parent's space. A position or scale that is not finite is
-// refused with a RangeError, so nothing that reads a transform has to check.
+// refused with a logged error, so nothing that reads a transform has to check.
 class Transform : public Component {
 public:
     Vector3 LocalPosition() const { return mLocalPosition; }
