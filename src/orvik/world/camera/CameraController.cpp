@@ -4,6 +4,7 @@
 #include "orvik/core/MathX.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/assets/ParseEnum.h"
+#include "platform/engine/graphics/Gizmos.h"
 #include "platform/engine/scene/Fields.h"
 
 namespace Orvik {
@@ -97,6 +98,14 @@ void CameraController::Update() {
     if (!mScreenShaker.IsShake()) OffsetPosition = {};
     mScreenShaker.Update(OffsetPosition);
     mScreenMask.Update(Time::DeltaTime());
+}
+
+void CameraController::OnDrawGizmos() {
+    if (!IsActive || !mCamera) return;
+    const Vector3 eye = mCamera->transform().Position();
+    Gizmos::DrawSphere(eye, 0.2f, Color::White());
+    Gizmos::DrawLine(eye, eye + mCamera->transform().Forward() * 5.f, {1, 0, 1});
+    if (TargetLookAt) Gizmos::DrawLine(eye, TargetLookAt->Position(), {0.5f, 0.5f, 0.5f});
 }
 
 void CameraController::Refresh() {

@@ -76,6 +76,7 @@ private:
     void Awake() override;
     void Update() override;
     void LateUpdate() override { Refresh(); }
+    void OnDrawGizmos() override;
 
     void SetTargetMode(OperationType type, SceneObject* target);
     void OnTargetFollowEvent(const Value& target);

@@ -1,6 +1,7 @@
 #include "orvik/world/camera/CameraController.h"
 
 #include "platform/engine/Time.h"
+#include "platform/engine/graphics/Gizmos.h"
 #include "support/world/WorldTest.h"
 
 namespace Orvik {
@@ -62,6 +63,20 @@ TEST_F(OrbitCamera, ItLooksAtTwoPointsFromTheSide) {
     mRig.SetLockInput(true);
     StepSeconds(3);
     EXPECT_THAT(mEye.Position(), IsNear(Vector3(0, 5, -1)));
+}
+
+TEST_F(OrbitCamera, ItsGizmosShowOnlyWhileTheyAreSwitchedOn) {
+    mRig.SetStayMode();
+    mRig.TargetLookAt = mTarget.transform();
+    SpawnCamera({-3, 4, -9}, {0, 0, -3}).depth += 0.5f;
+    for (const bool isOn : {false, true}) {
+        Gizmos::gEnabled = isOn;
+        Step();
+        const Picture picture = Shoot();
+        for (const Color mark : {Color::White(), Color{1, 0, 1}, Color{0.5f, 0.5f, 0.5f}}) {
+            EXPECT_EQ(CountPixels(picture, IsColor(mark)) > 100, isOn);
+        }
+    }
 }
 
 }  // namespace
