@@ -36,7 +36,7 @@ void AffterImageRender::Add(SkinnedMeshRenderer* body, float life) {
     GhostMesh& ghost = mListGhostMesh.emplace_back(CreateGhostMesh(mShaderName));
     body->BakeMesh(*ghost.mesh);
     ghost.positon = body->transform().Position();
-    ghost.quaternion = body->transform().Rotation();
+    ghost.quaternion = body->transform().Rotation() * RotationOffset;
     ghost.color = AIColor;
     ghost.life = life;
     const Material* skin = body->SharedMaterial();

@@ -31,6 +31,8 @@ public:
     // Seconds.
     float Life = 1;
     Color AIColor{0.5f, 0.5f, 0.5f};
+    // Turns each ghost after the body's own rotation. Our models stand along y, and need none.
+    Quaternion RotationOffset;
 
     struct GhostMesh {
         bool IsLifeOver() const { return life < tick; }

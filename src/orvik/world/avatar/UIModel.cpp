@@ -98,10 +98,9 @@ void UIModel::onInputDown() {
 void UIModel::onInputUp() {
     mIsDrag = false;
     const std::optional<int32_t> pressedAt = std::exchange(mPressedAt, {});
-    if (!pressedAt || static_cast<float>(Clock::TicksBetween(Clock::TickCount(), *pressedAt)) >= deadZoomClick ||
-        EventKey.empty())
-        return;
-    MessageMgr::GetInstance().Send(kLuaEventMsg, EventKey, this);
+    if (!pressedAt || EventKey.empty()) return;
+    const auto held = static_cast<float>(Clock::TicksBetween(Clock::TickCount(), *pressedAt));
+    if (held < deadZoomClick) MessageMgr::GetInstance().Send(kLuaEventMsg, EventKey, this);
 }
 
 }  // namespace Orvik

@@ -8,8 +8,15 @@
 #include "platform/engine/scene/Fields.h"
 
 namespace Orvik {
+namespace {
 
 const RegisterComponents<PerformController> kPerformController;
+
+// How many performances that events started meanwhile a frame still steps. One that starts itself again, and is
+// shorter than the frame, must not hold the frame up.
+constexpr size_t kMaxAddedSteps = 64;
+
+}  // namespace
 
 void PerformController::Describe(Fields<PerformController>& fields) {
     fields.Base<ScriptComponent>()("mListPerformClips", &PerformController::mListPerformClips);
@@ -54,7 +61,8 @@ std::string PerformController::GetPerformEfxSub(const std::string& performName) 
 
 void PerformController::Update() {
     std::erase_if(mListPlayQueue, [](const PerformClip* copy) { return copy->IsOver(); });
-    for (mNext = 0; mNext < mListPlayQueue.size();) {
+    size_t steps = mListPlayQueue.size() + kMaxAddedSteps;
+    for (mNext = 0; mNext < mListPlayQueue.size() && steps > 0; --steps) {
         const Ref<PerformClip> copy = mListPlayQueue[mNext++];
         copy->Update(mEventReceiver);
     }

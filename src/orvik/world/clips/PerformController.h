@@ -14,7 +14,7 @@ class PerformController : public ScriptComponent {
 public:
     static void Describe(Fields<PerformController>& fields);
 
-    // An unknown name is a warning. What an event starts takes its first step in the same frame.
+    // An unknown name is a warning. What an event starts takes its first step in the same frame, within a limit.
     void Play(const std::string& performName, AvatarController* avatarController, int paramID = 0);
     // Ends them all. No event follows.
     void Stop();

@@ -36,7 +36,8 @@ void FXController::Play(Vector3 startPos, Vector3 startEuler, DelegateMethod eve
 
 void FXController::Stop() {
     End();
-    AutoDispose&& Life >= 0 ? Dispose() : SetObjectActive(false);
+    if (AutoDispose && Life >= 0) return Dispose();
+    SetObjectActive(false);
 }
 
 void FXController::Reset() {
@@ -55,7 +56,7 @@ void FXController::Dispose() {
 }
 
 void FXController::Resize(float tsize) {
-    if (!(tsize >= 0) || tsize == mSize) return;
+    if (!std::isfinite(tsize) || tsize < 0 || tsize == mSize) return;
     if (mSize != 0) mUnitScale = transform().LocalScale() / mSize;
     SetScale(mUnitScale * tsize);
     mSize = tsize;

@@ -27,8 +27,8 @@ SceneObject& MeshBaker::CreateSkinnedMeshEntity(const std::vector<Handle<Skinned
                                                 const std::string& entityName) {
     SceneObject& entity = SceneObject::Create(entityName);
     for (SkinnedMeshRenderer* skin : skinnedRenders) {
-        if (skin)
-            CreateSkinnedMeshObject(*skin, shaderName, color, entityName).transform().SetParent(&entity.transform());
+        if (!skin) continue;
+        CreateSkinnedMeshObject(*skin, shaderName, color, entityName).transform().SetParent(&entity.transform());
     }
     return entity;
 }

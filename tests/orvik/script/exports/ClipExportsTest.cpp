@@ -1,5 +1,4 @@
 #include "orvik/core/GameTimeMgr.h"
-#include "orvik/core/Ports.h"
 #include "support/script/ScriptTest.h"
 #include "support/world/WorldTest.h"
 
@@ -13,8 +12,6 @@ using testing::IsEmpty;
 class ClipScripts : public WithScripts<WorldTest> {
 protected:
     ClipScripts() {
-        Ports::Get().isLuaFrameworkInit = [] { return true; };
-        Ports::Get().sendLuaEventMsg = {&LuaFramework::GetInstance(), &LuaFramework::SendLuaEventMsg};
         StartScripts(R"(
             on = {}
             function OnHandleEventMsg(key, type, param, avatar, id)
@@ -22,9 +19,7 @@ protected:
                 if on[type] then on[type](id) end
             end
             function say(text) return function() print(text) end end)");
-        SetGlobal("hero", &SpawnAvatar("hero"));
-        SetGlobal("foe", &SpawnAvatar("foe"));
-        SetGlobal("stage", &Spawn(R"({"components": [
+        AddBundle("stage", R"({"components": [
             {"type": "PlotController", "mListPlotClips": [
                 {"name": "intro", "noteName": "a note", "length": 1, "extendParam": "dusk", "lstClipEvents": [
                     {"eventType": "fade", "paramSet": "in"},
@@ -36,8 +31,11 @@ protected:
                     {"eventType": "swing", "paramSet": "efx_blade@a"},
                     {"eventType": "hit", "paramSet": "wav_hit\nname=efx_blood@a", "triggerTime": 0.5},
                     {"eventType": "shake", "triggerTime": 0.5}]},
-                {"name": "slash", "length": 9}]}]})"));
+                {"name": "slash", "length": 9}]}]})");
         Lua(R"(
+            hero, foe = Orvik.AvatarController.LoadAvatar(""), Orvik.AvatarController.LoadAvatar("")
+            hero.name, foe.name = "hero", "foe"
+            stage = Orvik.ResourceMgr.GetInstance():LoadObject("stage")
             plots = stage:GetComponent(typeof(Orvik.PlotController))
             acts = stage:GetComponent(typeof(Orvik.PerformController)))");
     }
@@ -90,6 +88,12 @@ TEST_F(ClipScripts, APerformancesEventMayStopAllStartAnotherOrDestroyTheControll
     EXPECT_THAT(After(3), ElementsAre("swing hero 1", "swing hero 2", "hit hero 1", "swing foe 3"));
     Lua("on.hit = function() stage:Destroy() end");
     EXPECT_THAT(After(8), ElementsAre("hit foe 3"));
+}
+
+TEST_F(ClipScripts, APerformanceThatStartsItselfAgainDoesNotHoldTheFrameUp) {
+    Lua(R"(on.shake = function(id) acts:Play("slash", hero, id + 1) end acts:Play("slash", hero))");
+    Step(1, 2);
+    EXPECT_THAT(TakePrinted(), testing::Contains("shake hero 9"));
 }
 
 TEST_F(ClipScripts, QueriesGiveTheFirstClipOfANameOrNeutralValues) {
