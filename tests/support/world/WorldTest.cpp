@@ -1,5 +1,7 @@
 #include "support/world/WorldTest.h"
 
+#include <fmt/core.h>
+
 #include "orvik/world/LightMgr.h"
 #include "orvik/world/camera/RayCastMgr.h"
 #include "orvik/world/map/ASNavigationMgr.h"
@@ -53,6 +55,15 @@ MapCameraController& WorldTest::SpawnMapCamera() {
     camera.orthographicSize = 3.6f;
     camera.nearClipPlane = -100;
     return Require(MapCameraController::CreateToMainCamera());
+}
+
+void WorldTest::AddStage(const std::string& name, std::string_view place, std::string_view fields) {
+    AddBundle(name, fmt::format(R"({{"children": [
+        {{"name": "GlobalLight", "rotation": [50, -30, 0], "components": [{{"type": "Light"}}]}},
+        {{"name": "Main Camera", {},
+          "components": [{{"type": "Camera", "depth": -9, "cullingMask": 1, "backgroundColor": [0, 0, 0], {}}}]}}]}})",
+                                place, fields));
+    UICamera().clearFlags = CameraClearFlags::Depth;
 }
 
 }  // namespace Orvik

@@ -25,6 +25,8 @@ protected:
     // The main camera, on a black background under the interface's: in perspective, or tilted over the map.
     Camera& SpawnCamera(Vector3 position, Vector3 lookAt);
     MapCameraController& SpawnMapCamera();
+    // For a script to load: a template with the light and the main camera, placed by `place` and with more `fields`.
+    void AddStage(const std::string& name, std::string_view place, std::string_view fields);
 };
 
 }  // namespace Orvik

@@ -12,10 +12,12 @@ class EffectScripts : public WithScripts<WorldTest> {
 protected:
     EffectScripts() {
         AddBundle("efx_all@a", kEveryPlayerEffect);
-        SpawnCamera({0, 3, -7}, {0, 1.5f, 0});
+        AddStage("stage", R"("position": [0, 3, -7], "rotation": [12, 0, 0])", R"("fieldOfView": 60)");
         StartScripts();
-        SetGlobal("hero", &SpawnAvatar().sceneObject());
         Lua(R"(
+            resources = Orvik.ResourceMgr.GetInstance()
+            resources:LoadObject("stage")
+            hero = Orvik.AvatarController.LoadAvatar("").sceneObject
             effects = Orvik.FXEffectMgr.GetInstance()
             function near(vector, x, y, z)
                 assert(Vector3.Distance(vector, Vector3.New(x, y, z)) < 0.001, tostring(vector))
@@ -62,8 +64,9 @@ TEST_F(EffectScripts, AllElevenPlayersFollowAnAvatarAndPlayTheSameWayFromThePool
 }
 
 TEST_F(EffectScripts, AChainStretchesBetweenTwoMovingObjects) {
-    SetGlobal("foe", &SpawnAvatar("foe").sceneObject());
-    Lua(R"(fx = effects:CreateChainLine("efx_all@a", "bolt", hero, foe, Vector3.New(0, 1, 0), Vector3.New(0, 1.5, 0)))");
+    Lua(R"(
+        foe = Orvik.AvatarController.LoadAvatar("").sceneObject
+        fx = effects:CreateChainLine("efx_all@a", "bolt", hero, foe, Vector3.New(0, 1, 0), Vector3.New(0, 1.5, 0)))");
     std::vector<float> widths;
     for (const int x : {2, 4}) {
         SetGlobal("x", x);
@@ -92,7 +95,7 @@ TEST_F(EffectScripts, EveryWayToPlaceAnEffectUsesThePreCreatedInstance) {
     Lua(R"(
         local name, spot, turn = "efx_all@a", Vector3.New(1, 2, 3), Vector3.New(0, 90, 0)
         effects:PreCreate(name)
-        assert(Orvik.ResourceMgr.GetInstance():GetResPoolInfo():find(name, 1, true))
+        assert(resources:GetResPoolInfo():find(name, 1, true))
         fx = effects:Create(name, 3, spot, turn)
         local function playsAt(place, size)
             assert(fx.IsPlaying and fx.Size == size)
@@ -123,13 +126,13 @@ TEST_F(EffectScripts, EveryWayToPlaceAnEffectUsesThePreCreatedInstance) {
 }
 
 TEST_F(EffectScripts, ABattleStationAnswersForItsMarkersAndStandsInForMissingOnes) {
-    SetGlobal("field", &Spawn(R"({"rotation": [0, 180, 0],
+    AddBundle("field", R"({"rotation": [0, 180, 0],
         "components": [{"type": "BattleStation", "Center": {"object": "a"}, "CenterCampB": {"object": "b"},
             "PointCampA": [{"object": "a"}, null, {"object": "b"}], "PointView": [null, {"object": "b"}]}],
         "children": [{"name": "a", "position": [1, 0, 0]},
-                     {"name": "b", "position": [2, 0, 0], "rotation": [0, 90, 0]}]})"));
+                     {"name": "b", "position": [2, 0, 0], "rotation": [0, 90, 0]}]})");
     Lua(R"(
-        station = field:GetComponent(typeof(Orvik.BattleStation))
+        station = resources:LoadObjectComponent("field", typeof(Orvik.BattleStation))
         station:SetPosition(10, 0, 0)
         near(station.CenterPos, 9, 0, 0)
         near(station.CenterCampBPos, 8, 0, 0)

@@ -38,11 +38,13 @@ protected:
 
 TEST_F(WorldExports, ATapSendsTheHeroRoundAWall) {
     AddMap();
-    const Camera& camera = *SpawnMapCamera().GetCamera();
-    Spawn(R"({"name": "GlobalLight", "rotation": [50, -30, 0], "components": [{"type": "Light"}]})");
+    AddStage("stage", R"("position": [0, 0, 0])",
+             R"("orthographic": true, "orthographicSize": 3.6, "nearClipPlane": -100)");
     StartScripts(R"(
         function OnMainStart()
-            map = Orvik.ResourceMgr.GetInstance():LoadObjectComponent("map_field", typeof(Orvik.SceneMap))
+            local resources = Orvik.ResourceMgr.GetInstance()
+            resources:LoadObject("stage")
+            map = resources:LoadObjectComponent("map_field", typeof(Orvik.SceneMap))
             map:OnStart()
             navigation = Orvik.ASNavigationMgr.GetInstance()
             navigation:SetSceneMap(map)
@@ -74,7 +76,7 @@ TEST_F(WorldExports, ATapSendsTheHeroRoundAWall) {
     Step(2);
     Lua("assert(math.abs(camera:GetPosition().x - 6.4) < 0.001 and not IsEastShown())");
 
-    Tap(Vector2(camera.WorldToScreenPoint({12.5f, 0, 19})));
+    Tap(Vector2(Camera::Main()->WorldToScreenPoint({12.5f, 0, 19})));
     StepSeconds(1);
     Lua("assert(hero.Actions:CheckIfPlay('run') and hero.Forward.x > 0.3)");
     EXPECT_THAT(Shoot().At(10, 10), IsColor(kWest));
