@@ -20,6 +20,20 @@ protected:
         return label.Geometry().Vertices();
     }
 
+    static std::string Distinct(int first, int count) {
+        std::string text;
+        for (int i = first; i < first + count; ++i) Runtime::Text::Append(text, U'一' + i);
+        return text;
+    }
+
+    Text& ShowOffScreen(const std::string& text, int fontSize) {
+        Text& other = Show<Text>(R"({"rect": {"position": [5000, 0], "size": [1000, 100]},
+            "components": [{"type": "Text", "verticalOverflow": "Overflow"}]})");
+        other.SetFontSize(fontSize);
+        other.SetText(text);
+        return other;
+    }
+
     static Vector2 SizeOfQuad(std::span<const Vertex> quads, size_t index) {
         return quads[4 * index + 1].position - quads[4 * index + 3].position;
     }
@@ -97,12 +111,29 @@ TEST_F(Texts, ATextOutlastsTheGrowthOfItsFontsTexture) {
     const Picture before = Shoot();
     const uint32_t version = label.GetFont().AtlasVersion();
 
-    std::string many;
-    for (char32_t character = 0x4E00; character < 0x5000; ++character) Runtime::Text::Append(many, character);
-    label.WidthOf(many);
+    label.WidthOf(Distinct(0, 512));
+    EXPECT_EQ(label.GetFont().AtlasVersion(), version);
+    ShowOffScreen(Distinct(0, 512), 20);
     Step();
     EXPECT_NE(label.GetFont().AtlasVersion(), version);
     EXPECT_TRUE(std::ranges::equal(Shoot().Pixels(), before.Pixels()));
+}
+
+TEST_F(Texts, MoreLargeGlyphsThanTheTextureHoldsBlurOnlyTheirOwnTexts) {
+    Quads("Steady as she goes");
+    const Picture before = Shoot();
+    std::vector<Text*> crowd;
+    for (int first = 0; first < 1600; first += 200) crowd.push_back(&ShowOffScreen(Distinct(first, 200), 128));
+    const float height = crowd.front()->PreferredHeight();
+    Step();
+    EXPECT_TRUE(std::ranges::equal(Shoot().Pixels(), before.Pixels()));
+    EXPECT_EQ(crowd.front()->PreferredHeight(), height);
+
+    // Every glyph is in the texture at once, so building them again moves none.
+    const uint32_t version = label.GetFont().AtlasVersion();
+    for (Text* text : crowd) text->SetVerticesDirty();
+    Step();
+    EXPECT_EQ(label.GetFont().AtlasVersion(), version);
 }
 
 TEST_F(Texts, HostileTextsAndNumbersGiveFiniteMeshesOfBoundedSize) {

@@ -1,5 +1,7 @@
 #include "platform/canvas/text/Text.h"
 
+#include <algorithm>
+
 #include "platform/canvas/Canvas.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/scene/Fields.h"
@@ -9,6 +11,7 @@ namespace {
 
 // The first round may still add glyphs to a texture that has started afresh.
 constexpr int kStaleRounds = 2;
+constexpr int kCoarsest = 4;
 
 auto& generator = *new TextGenerator;
 // The active texts that have a mesh.
@@ -30,6 +33,7 @@ void Text::Describe(Fields<Text>& fields) {
 void Text::SetText(std::string text) {
     if (text == mText) return;
     mText = std::move(text);
+    mCoarseness = 0;
     SetAllDirty();
 }
 
@@ -58,7 +62,8 @@ TextSettings Text::Settings() const {
             .pivot = rectTransform().Pivot(),
             .wraps = mHorizontalOverflow == HorizontalWrapMode::Wrap,
             .truncates = mVerticalOverflow == VerticalWrapMode::Truncate,
-            .pixelsPerUnit = PixelsPerUnit()};
+            .pixelsPerUnit = PixelsPerUnit(),
+            .coarseness = mCoarseness};
 }
 
 const TextGenerator& Text::Lay(std::string_view text, const TextSettings& settings) {
@@ -76,15 +81,25 @@ void Text::RebuildStale() {
     });
     if (!anyStale) return;
 
+    for (int coarseness = 1; !RebuildUntilTheyFit() && coarseness <= kCoarsest; ++coarseness) {
+        for (Text* text : watched) {
+            if (text) text->mCoarseness = std::max(text->mCoarseness, coarseness);
+        }
+    }
+    // Should even that be too much, trying again every frame would not help.
+    for (Text* text : watched) {
+        if (text) text->NoteAtlas();
+    }
+}
+
+// False when they keep pushing each other out of the texture.
+bool Text::RebuildUntilTheyFit() {
     for (int round = 0; round < kStaleRounds; ++round) {
         for (size_t i = 0; i < watched.size(); ++i) {  // NOLINT(modernize-loop-convert)
             if (Text* text = watched[i]; text && text->IsStale()) Log::Guard([&] { text->UpdateGeometry(); });
         }
     }
-    // More glyphs on one screen than a texture holds: trying again every frame would not help.
-    for (Text* text : watched) {
-        if (text) text->NoteAtlas();
-    }
+    return std::ranges::none_of(watched, [](const Text* text) { return text && text->IsStale(); });
 }
 
 void Text::OnPopulateMesh(MeshBuilder& mesh) {

@@ -60,7 +60,8 @@ public:
     bool SnapsToPixels() const override { return true; }
     LayoutSizes Measure(int axis) override { return {.preferred = axis == 0 ? PreferredWidth() : PreferredHeight()}; }
 
-    // For CanvasUpdate: builds the texts again whose glyphs have moved in their font's texture.
+    // For CanvasUpdate: builds the texts again whose glyphs have moved in their font's texture. When those of
+    // one screen do not fit into it, its long texts are drawn coarser until they change.
     static void RebuildStale();
 
 protected:
@@ -71,6 +72,7 @@ protected:
 
 private:
     bool IsStale() const { return mBuiltWith != &GetFont() || mAtlasVersion != mBuiltWith->AtlasVersion(); }
+    static bool RebuildUntilTheyFit();
     void NoteAtlas();
 
     std::string mText;
@@ -85,6 +87,7 @@ private:
 
     Handle<Font> mBuiltWith;
     uint32_t mAtlasVersion = 0;
+    int mCoarseness = 0;
     bool mWatched = false;
 };
 

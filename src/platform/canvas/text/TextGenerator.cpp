@@ -9,6 +9,7 @@ namespace {
 using Kind = StyledCharacter::Kind;
 
 constexpr int kLargestSize = 2048;
+constexpr int kLargestSharpSize = 128;
 // Pixels. A box that was sized to its text must hold it, rounding errors and all.
 constexpr float kSlack = 0.5f;
 // How far a placeholder reaches below the baseline, in font sizes.
@@ -17,11 +18,13 @@ constexpr float kPlaceholderDrop = 0.15f;
 constexpr std::u32string_view kNeverStartsLine = U",.!?:;)]}%，。、！？：；）》」』】〉”’…～·ー";
 constexpr std::u32string_view kNeverEndsLine = U"([{（《「『【〈“‘";
 
-// Larger glyphs are drawn at this size and stretched. It falls with the text's length, so that one text cannot fill
-// the font's texture.
-int LargestDrawnSize(size_t characters) {
+// Larger glyphs are drawn at this size and stretched. It falls with the text's length, so that the texts of a screen
+// share the font's texture.
+int LargestDrawnSize(size_t characters, int coarseness) {
     constexpr double kPixelBudget = 4e6;
-    return Clamp(ToInt(std::sqrt(kPixelBudget / static_cast<double>(characters + 1))), 48, 128);
+    constexpr int kAlwaysAffordable = 48;
+    const int affordable = ToInt(std::sqrt(kPixelBudget / static_cast<double>(characters + 1)));
+    return Clamp(std::max(affordable, kAlwaysAffordable) >> coarseness, 1, kLargestSharpSize);
 }
 
 bool IsBlank(char32_t character) {
@@ -55,7 +58,7 @@ Rect Scaled(const Rect& rect, float factor) {
 void TextGenerator::Lay(std::string_view text, const TextSettings& settings) {
     mSettings = settings;
     mMarkup.Read(text, settings.style, settings.richText);
-    mLargestDrawnSize = LargestDrawnSize(mMarkup.Characters().size());
+    mLargestDrawnSize = LargestDrawnSize(mMarkup.Characters().size(), settings.coarseness);
     mPieces.clear();
     for (const StyledCharacter& character : mMarkup.Characters()) mPieces.push_back(Shape(character));
     BreakLines();
@@ -66,10 +69,11 @@ void TextGenerator::AddQuads(MeshBuilder& mesh) const {
     for (const Line& line : lines) {
         Vector2 pen = PenAtStartOf(line, lines.back());
         for (size_t i = line.first; i < line.end; ++i) {
-            const Glyph& glyph = mPieces[i].glyph;
+            const TextStyle& style = mMarkup.Characters()[i].style;
+            const Glyph glyph = Draw(mPieces[i], style);
             const auto corner = [&](Vector2 part) {
                 const Vector2 place = (pen + glyph.bounds.Min() + glyph.bounds.Size() * part) / mSettings.pixelsPerUnit;
-                return Vertex{{place, 0}, glyph.uv.Min() + glyph.uv.Size() * part, mMarkup.Characters()[i].style.color};
+                return Vertex{{place, 0}, glyph.uv.Min() + glyph.uv.Size() * part, style.color};
             };
             mesh.AddQuad(std::array{corner({0, 1}), corner({1, 1}), corner({1, 0}), corner({0, 0})});
             pen.x += glyph.advance;
@@ -98,9 +102,9 @@ int TextGenerator::PixelSize(const TextStyle& style) const {
 
 TextGenerator::Piece TextGenerator::Shape(const StyledCharacter& character) const {
     if (character.kind == Kind::Hidden) return {};
-    const int size = PixelSize(character.style), drawnSize = std::min(size, mLargestDrawnSize);
-    const float stretch = static_cast<float>(size) / static_cast<float>(drawnSize);
-    const LineMetrics metrics = mSettings.font->Metrics(drawnSize);
+    const int size = PixelSize(character.style), measuredSize = std::min(size, kLargestSharpSize);
+    const float stretch = static_cast<float>(size) / static_cast<float>(measuredSize);
+    const LineMetrics metrics = mSettings.font->Metrics(measuredSize);
     Piece piece{.metrics = {metrics.ascent * stretch, metrics.descent * stretch, metrics.height * stretch}};
 
     if (character.kind == Kind::Placeholder) {
@@ -114,11 +118,20 @@ TextGenerator::Piece TextGenerator::Shape(const StyledCharacter& character) cons
 
     const char32_t shown = character.character == '\t' || character.character == 0xA0 ? ' ' : character.character;
     if (IsInvisible(shown)) return piece;
-    piece.glyph = mSettings.font->GetGlyph(shown, drawnSize, character.style.fontStyle);
+    piece.shown = shown;
+    piece.glyph.advance = mSettings.font->Advance(shown, measuredSize, character.style.fontStyle);
     piece.glyph.advance *= character.character == '\t' ? 4 * stretch : stretch;
-    const bool isBlank = piece.glyph.bounds.height == 0;
-    piece.glyph.bounds = isBlank ? Rect{0, 0, piece.glyph.advance, 0} : Scaled(piece.glyph.bounds, stretch);
+    piece.glyph.bounds.width = piece.glyph.advance;
     return piece;
+}
+
+Glyph TextGenerator::Draw(const Piece& piece, const TextStyle& style) const {
+    if (piece.shown == 0) return piece.glyph;
+    const int size = PixelSize(style), drawnSize = std::min(size, mLargestDrawnSize);
+    const Glyph drawn = mSettings.font->GetGlyph(piece.shown, drawnSize, style.fontStyle);
+    if (drawn.bounds.height == 0) return piece.glyph;
+    const float stretch = static_cast<float>(size) / static_cast<float>(drawnSize);
+    return {Scaled(drawn.bounds, stretch), drawn.uv, piece.glyph.advance};
 }
 
 void TextGenerator::BreakLines() {

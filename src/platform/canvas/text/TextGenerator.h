@@ -22,6 +22,9 @@ struct TextSettings {
     bool truncates = true;
     // Glyphs are drawn for this many screen pixels to a unit. Everything given and returned is in units.
     float pixelsPerUnit = 1;
+    // Each step quarters the room that the text may take in the font's texture. A long text gets blurred by that, a
+    // short one hardly; nothing moves.
+    int coarseness = 0;
 };
 
 // Sets a text in lines. Lines break at blanks, after hyphens and between Chinese or Japanese characters, and inside a
@@ -33,6 +36,7 @@ public:
         float x, top, bottom;
     };
 
+    // Only measures: the font draws no glyph before AddQuads.
     void Lay(std::string_view text, const TextSettings& settings);
 
     // Of all the lines, fitting or not. An empty text is one line high.
@@ -48,7 +52,9 @@ public:
 private:
     // In pixels, like a line's figures.
     struct Piece {
+        // Without its picture, which is that of `shown` unless that is 0.
         Glyph glyph;
+        char32_t shown = 0;
         LineMetrics metrics;
     };
     struct Line {
@@ -60,6 +66,7 @@ private:
 
     int PixelSize(const TextStyle& style) const;
     Piece Shape(const StyledCharacter& character) const;
+    Glyph Draw(const Piece& piece, const TextStyle& style) const;
     void BreakLines();
     size_t EndOfLine(size_t first) const;
     void AddLine(size_t first, size_t end);

@@ -10,8 +10,18 @@
 namespace Engine {
 namespace {
 
+constexpr size_t kMostAdvances = 100'000;
+
 int CutSize(int size) {
     return std::clamp(size, 1, Font::kMaxSize);
+}
+
+uint64_t KeyOf(char32_t character, int size, FontStyle style) {
+    return uint64_t{character} << 32 | static_cast<uint32_t>(size) << 8 | static_cast<uint8_t>(style);
+}
+
+float AdvanceOf(const FT_GlyphSlotRec* slot) {
+    return slot ? std::round(static_cast<float>(slot->advance.x) / 64) : 0;
 }
 
 Picture ToPicture(const FT_Bitmap& bitmap) {
@@ -44,14 +54,19 @@ public:
 
     FT_Face Get() const { return mFace; }
 
-    // Null for a glyph that is garbled.
-    FT_GlyphSlot Draw(char32_t character, int size, FontStyle style) {
+    // Both are null for a glyph that is garbled.
+    FT_GlyphSlot Load(char32_t character, int size, FontStyle style) {
         if (FT_Set_Pixel_Sizes(mFace, 0, size) ||
             FT_Load_Char(mFace, character, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT))
             return nullptr;
         if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic) FT_GlyphSlot_Embolden(mFace->glyph);
         if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic) FT_GlyphSlot_Oblique(mFace->glyph);
-        return FT_Render_Glyph(mFace->glyph, FT_RENDER_MODE_NORMAL) ? nullptr : mFace->glyph;
+        return mFace->glyph;
+    }
+
+    FT_GlyphSlot Draw(char32_t character, int size, FontStyle style) {
+        FT_GlyphSlot slot = Load(character, size, style);
+        return slot && !FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) ? slot : nullptr;
     }
 
 private:
@@ -81,7 +96,7 @@ Font& Font::Default() {
 
 Glyph Font::GetGlyph(char32_t character, int size, FontStyle style) {
     size = CutSize(size);
-    const uint64_t key = uint64_t{character} << 32 | static_cast<uint32_t>(size) << 8 | static_cast<uint8_t>(style);
+    const uint64_t key = KeyOf(character, size, style);
     auto found = mGlyphs.find(key);
     if (found == mGlyphs.end()) found = mGlyphs.emplace(key, Rasterize(character, size, style)).first;
 
@@ -89,6 +104,14 @@ Glyph Font::GetGlyph(char32_t character, int size, FontStyle style) {
     const Vector2 textureSize = GetTexture().Size();
     glyph.uv = Rect::Between(glyph.uv.Min() / textureSize, glyph.uv.Max() / textureSize);
     return glyph;
+}
+
+float Font::Advance(char32_t character, int size, FontStyle style) {
+    size = CutSize(size);
+    if (mAdvances.size() > kMostAdvances) mAdvances.clear();
+    const auto [entry, isNew] = mAdvances.try_emplace(KeyOf(character, size, style));
+    if (isNew) entry->second = AdvanceOf(mFace->Load(character, size, style));
+    return entry->second;
 }
 
 bool Font::HasCharacter(char32_t character) const {
@@ -106,7 +129,7 @@ LineMetrics Font::Metrics(int size) const {
 Glyph Font::Rasterize(char32_t character, int size, FontStyle style) {
     const FT_GlyphSlotRec* slot = mFace->Draw(character, size, style);
     if (!slot) return {};
-    Glyph glyph{.advance = std::round(static_cast<float>(slot->advance.x) / 64)};
+    Glyph glyph{.advance = AdvanceOf(slot)};
     const auto [narrow, wide] = std::minmax(slot->bitmap.width, slot->bitmap.rows);
     if (narrow == 0 || wide > 4 * kMaxSize) return glyph;
 

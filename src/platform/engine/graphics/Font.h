@@ -50,6 +50,8 @@ public:
 
     // A character that the font lacks gets the font's own sign for that.
     Glyph GetGlyph(char32_t character, int size, FontStyle style = FontStyle::Normal);
+    // That glyph's advance, without drawing it.
+    float Advance(char32_t character, int size, FontStyle style = FontStyle::Normal);
     bool HasCharacter(char32_t character) const;
     LineMetrics Metrics(int size) const;
 
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<Face> mFace;
     GlyphAtlas mAtlas;
     std::unordered_map<uint64_t, Glyph> mGlyphs;
+    std::unordered_map<uint64_t, float> mAdvances;
     uint32_t mAtlasVersion = 1;
 };
 
