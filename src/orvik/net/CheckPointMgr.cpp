@@ -25,9 +25,18 @@ void CheckPointMgr::OnStart() {
 }
 
 void CheckPointMgr::SendCreateDot(const std::string& operaId) {
-    Send(fmt::format("logName=createdot,imei={},model={},version={},screen={},opera={}",
-                     GlobalSettings::SystemDeviceIMEI(), Text::Replace(GlobalSettings::SystemDeviceModel(), ",", " "),
-                     GlobalSettings::SystemOS(), GlobalSettings::ScreenInfo(), operaId));
+    const std::string record = serialDictionary({{"logName", "createdot"},
+                                           {"imei", GlobalSettings::SystemDeviceIMEI()},
+                                           {"model", Text::Replace(GlobalSettings::SystemDeviceModel(), ",", " ")},
+                                           {"version", GlobalSettings::SystemOS()},
+                                           {"screen", GlobalSettings::ScreenInfo()}});
+    Send(record + "opera=" + operaId);
+}
+
+std::string CheckPointMgr::serialDictionary(const std::vector<std::pair<std::string, std::string>>& map) {
+    std::string text;
+    for (const auto& [key, value] : map) text += fmt::format("{}={},", key, value);
+    return text;
 }
 
 void CheckPointMgr::Send(const std::string& pointData) {

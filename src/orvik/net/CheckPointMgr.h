@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "orvik/core/Lifecycle.h"
 
@@ -19,6 +20,9 @@ public:
     void OnStart() override;
 
 private:
+    // "key=value," for each pair.
+    static std::string serialDictionary(const std::vector<std::pair<std::string, std::string>>& map);
+
     std::string mCheckPointURL;
 };
 

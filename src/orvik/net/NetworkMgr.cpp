@@ -214,9 +214,9 @@ void NetworkMgr::Frame(NetConnection& connection, int protocol, int corcode, std
 }
 
 void NetworkMgr::TakeReceivedPackets(std::vector<Packet>& packets) {
-    const std::lock_guard lock(mReceivedLock);
-    std::ranges::move(mListReceiveNetDataPacket, std::back_inserter(packets));
-    mListReceiveNetDataPacket.clear();
+    const ReceivedList received = ListReceiveNetDataPacket();
+    std::ranges::move(received.packets, std::back_inserter(packets));
+    received.packets.clear();
 }
 
 void NetworkMgr::AddIgnorableProtocode(int value) {

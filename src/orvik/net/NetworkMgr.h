@@ -18,6 +18,10 @@ namespace Orvik {
 class NetworkMgr : public Object, public IManager {
 public:
     using Packet = std::unique_ptr<NetDataPacket>;
+    struct ReceivedList {
+        std::unique_lock<std::mutex> lock;
+        std::vector<Packet>& packets;
+    };
 
     static NetworkMgr& GetInstance();
 
@@ -45,6 +49,8 @@ public:
     // The packet leaves with the next pass.
     void SendProtocolMessage(const std::string& host, int port, int protocol, int corcode,
                              std::span<const uint8_t> body);
+    // The packets that wait for the main thread, locked for as long as the result lives.
+    ReceivedList ListReceiveNetDataPacket() { return {std::unique_lock(mReceivedLock), mListReceiveNetDataPacket}; }
     // Appends those that have arrived, in order. Give them back with RecoverNetDataPacket.
     void TakeReceivedPackets(std::vector<Packet>& packets);
     // Waiting packets of this id are dropped when the received list is full.

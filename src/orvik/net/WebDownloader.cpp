@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "orvik/core/Debugger.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/scene/Behaviour.h"
@@ -60,7 +62,7 @@ int WebDownloader::SyncDownLoad(bool isCont, const std::stop_token& stop) {
 }
 
 HttpResponse WebDownloader::Fetch(Files::Writer& file, const std::stop_token& stop) {
-    const auto onHead = [&](const HttpResponse& response) { TakeHead(response, file); };
+    const auto onHead = [&](const HttpResponse& response) { CallBack_Resp(response, file); };
     const auto onBody = [&](std::span<const uint8_t> bytes) {
         file.Write(bytes);
         CountBytes(bytes.size());
@@ -68,7 +70,7 @@ HttpResponse WebDownloader::Fetch(Files::Writer& file, const std::stop_token& st
     return Http::Send({.url = mUrl, .rangeFrom = mCurrentLength}, {onHead, onBody}, stop);
 }
 
-void WebDownloader::TakeHead(const HttpResponse& response, Files::Writer& file) {
+void WebDownloader::CallBack_Resp(const HttpResponse& response, Files::Writer& file) {
     if (response.status == kNoContent) return;
     const int64_t from = response.rangeFrom.value_or(0);
     if (from != mCurrentLength) {
@@ -77,7 +79,7 @@ void WebDownloader::TakeHead(const HttpResponse& response, Files::Writer& file) 
         mCurrentLength = 0;
         if (from != 0) throw IoError(fmt::format("The server answered from byte {}", from));
     }
-    mLength = response.wholeLength.value_or(response.contentLength + from);
+    mLength = response.wholeLength.value_or(std::min(response.contentLength, INT64_MAX - from) + from);
     DebugLog(fmt::format("total count is : {}", GetLength()));
     mWindowStart = Clock::RealTickCount();
     mWindowBytes = 0;
@@ -121,22 +123,25 @@ RoutineHandle WebDownloader::BeginDownLoad(Behaviour& Parent, bool isCont) {
     return Parent.StartRoutine(DownLoadOverFrames(isCont));
 }
 
-Routine WebDownloader::DownLoadOverFrames(bool isCont) {
-    mIsReadingBody = false;
-    std::atomic<bool> isOver = false;
-    std::jthread transfer([&](const std::stop_token& stop) {
+std::jthread WebDownloader::AsyncGetResp(bool isCont) {
+    mIsReadingBody = mIsOver = false;
+    return std::jthread([this, isCont](const std::stop_token& stop) {
         SyncDownLoad(isCont, stop);
-        isOver = true;
+        mIsOver = true;
     });
-    for (int check = 0; check < kAnswerChecks && !isOver && !mIsReadingBody; ++check) {
+}
+
+Routine WebDownloader::DownLoadOverFrames(bool isCont) {
+    std::jthread transfer = AsyncGetResp(isCont);
+    for (int check = 0; check < kAnswerChecks && !mIsOver && !mIsReadingBody; ++check) {
         co_await Seconds(kSecondsBetweenChecks);
     }
-    if (!isOver && !mIsReadingBody) {
+    if (!mIsOver && !mIsReadingBody) {
         transfer = {};
         End(kNoAnswerInTime, "Wait Response Time Out");
     }
     if (!mIsReadingBody) DebugLog("Get Response Error");
-    for (int64_t seen = 0; !isOver;) {
+    for (int64_t seen = 0; !mIsOver;) {
         const int64_t total = mCurrentLength;
         DebugLog(fmt::format("current : {} total downloaded : {}", total - std::exchange(seen, total), total));
         co_await NextFrame();

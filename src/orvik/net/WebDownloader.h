@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stop_token>
 #include <string>
+#include <thread>
 
 #include "orvik/core/Delegates.h"
 #include "platform/engine/scene/Routine.h"
@@ -52,10 +53,12 @@ public:
 
 private:
     HttpResponse Fetch(Files::Writer& file, const std::stop_token& stop);
-    void TakeHead(const HttpResponse& response, Files::Writer& file);
+    void CallBack_Resp(const HttpResponse& response, Files::Writer& file);
     void CountBytes(size_t count);
     int Conclude(const HttpResponse& response, Files::Writer& file);
     int End(int code, std::string message);
+    // Runs the transfer on a thread of its own, which stops with the result.
+    std::jthread AsyncGetResp(bool isCont);
     Routine DownLoadOverFrames(bool isCont);
 
     std::string mUrl;
@@ -69,6 +72,7 @@ private:
     std::atomic<int64_t> mCurrentLength = 0;
     std::atomic<float> mSpeed = 0;
     std::atomic<bool> mIsReadingBody = false;
+    std::atomic<bool> mIsOver = false;
     int32_t mWindowStart = 0;
     int64_t mWindowBytes = 0;
 };

@@ -106,31 +106,59 @@ bool WebRequester::UploadFile(const std::string& url, const std::string& filePat
     }
     if (!failure.empty()) return fail("Http error<UploadFile>:" + failure, Retcode::EXCEPTION_ON_REQUEST);
 
-    const std::lock_guard lock(mMutex);
-    mListAsyncRequest.splice(mListAsyncRequest.end(), upload);
+    Watch(upload);
     return true;
 }
 
 void WebRequester::Run(float, float) {
-    const std::lock_guard lock(mMutex);
-    if (!mListAsyncRequestOpera.empty()) {
-        AsynRequest(std::move(mListAsyncRequestOpera.front()));
-        mListAsyncRequestOpera.pop_front();
+    if (const auto next = Dequeue()) {
+        AsynRequest(next->stype, next->url, next->param, next->headinfo, next->timeOut, next->callback);
     }
-    mListAsyncRequest.remove_if([](const AsyncRequestStruct& request) { return request.Transfer().IsDone(); });
-    const auto late = std::ranges::find_if(mListAsyncRequest, &AsyncRequestStruct::TryTimeOut);
-    if (late != mListAsyncRequest.end()) mListAsyncRequest.erase(late);
+    if (const std::optional<int> late = Sweep()) RemoveAsyncRequestStruct(*late);
 }
 
-void WebRequester::AsynRequest(AsyncRequestOpera request) {
+std::optional<WebRequester::AsyncRequestOpera> WebRequester::Dequeue() {
+    const std::lock_guard lock(mMutex);
+    if (mListAsyncRequestOpera.empty()) return std::nullopt;
+    AsyncRequestOpera next = std::move(mListAsyncRequestOpera.front());
+    mListAsyncRequestOpera.pop_front();
+    return next;
+}
+
+bool WebRequester::AsynRequest(int stype, const std::string& url, const std::string& param, const std::string& headinfo,
+                               int timeOut, const DelegateMsgMethod& callback) {
     using enum AsyncRequestStruct::Kind;
+    std::list<AsyncRequestStruct> started;
     try {
-        mListAsyncRequest.emplace_back(request.stype == TYPE_GET ? Get : Post,
-                                       createRequest(request.url, request.stype, request.param, request.headinfo),
-                                       request.timeOut, request.callback);
+        started.emplace_back(stype == TYPE_GET ? Get : Post, createRequest(url, stype, param, headinfo), timeOut, callback);
     } catch (const std::exception& error) {
-        FailStart(std::move(request.callback), error.what());
+        FailStart(callback, error.what());
+        return false;
     }
+    Watch(started);
+    return true;
+}
+
+void WebRequester::Watch(std::list<AsyncRequestStruct>& started) {
+    const std::lock_guard lock(mMutex);
+    mListAsyncRequest.splice(mListAsyncRequest.end(), started);
+}
+
+std::optional<int> WebRequester::Sweep() {
+    const std::lock_guard lock(mMutex);
+    mListAsyncRequest.remove_if([](const AsyncRequestStruct& request) { return request.Transfer().IsDone(); });
+    const auto late = std::ranges::find_if(mListAsyncRequest, &AsyncRequestStruct::TryTimeOut);
+    return late != mListAsyncRequest.end() ? std::optional(late->Id()) : std::nullopt;
+}
+
+int WebRequester::GID() {
+    static std::atomic<int> mgid = 0;
+    return mgid++;
+}
+
+void WebRequester::RemoveAsyncRequestStruct(int id) {
+    const std::lock_guard lock(mMutex);
+    mListAsyncRequest.remove_if([id](const AsyncRequestStruct& request) { return request.Id() == id; });
 }
 
 void WebRequester::AbortAll() {

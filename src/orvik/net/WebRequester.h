@@ -39,7 +39,17 @@ public:
 
     // One pass, on the network thread: starts at most one request, and times at most one out.
     void Run(float deltaTime, float unscaleDeltaTime) override;
-    // Ends the requests that are under way, without a report.
+    // Starts a request at once. False when it could not be, which is reported too.
+    bool AsynRequest(int stype, const std::string& url, const std::string& param, const std::string& headinfo,
+                     int timeOut, const DelegateMsgMethod& callback);
+    // Throws FormatError for an address or a head that cannot be sent.
+    static HttpRequest createRequest(const std::string& url, int stype, const std::string& param,
+                                     const std::string& headinfo);
+
+    // Takes the next id. Every request takes one when it starts.
+    static int GID();
+    // These end one request that is under way, or all, without a report.
+    void RemoveAsyncRequestStruct(int id);
     void AbortAll();
 
     // These block, and give nothing, or an empty text, on any failure.
@@ -67,6 +77,7 @@ private:
         AsyncRequestStruct(Kind kind, HttpRequest request, int timeOut, DelegateMsgMethod callback);
         ~AsyncRequestStruct() { Claim(); }
 
+        int Id() const { return mId; }
         const HttpTransfer& Transfer() const { return mTransfer; }
         // Reports when the time is up and nothing else has.
         bool TryTimeOut();
@@ -75,6 +86,7 @@ private:
         bool Claim() { return !mIsReported.exchange(true); }
         void callbackAsynRequest(HttpResponse& response);
 
+        int mId = GID();
         Kind mKind;
         int32_t mStamp;
         int mTimeOut;
@@ -83,10 +95,11 @@ private:
         HttpTransfer mTransfer;
     };
 
-    static HttpRequest createRequest(const std::string& url, int stype, const std::string& param,
-                                     const std::string& headinfo);
     bool Enqueue(AsyncRequestOpera request);
-    void AsynRequest(AsyncRequestOpera request);
+    std::optional<AsyncRequestOpera> Dequeue();
+    void Watch(std::list<AsyncRequestStruct>& started);
+    // The id of the request that it has timed out.
+    std::optional<int> Sweep();
 
     std::mutex mMutex;
     std::deque<AsyncRequestOpera> mListAsyncRequestOpera;

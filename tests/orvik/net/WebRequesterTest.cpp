@@ -62,6 +62,21 @@ TEST_F(Requests, APassStartsOneAndTimesOneOut) {
     ExpectError("Request TimeOut: Current:");
 }
 
+TEST_F(Requests, OneThatIsRemovedByItsIdNeverReports) {
+    web.Answer("/", {.body = "never", .stalls = true});
+    WebRequester requester;
+    const int first = WebRequester::GID() + 1;
+    for (const char* name : {"first ", "second "}) {
+        EXPECT_TRUE(requester.AsynRequest(WebRequester::TYPE_GET, web.Url(), "", "", -1, Note(name)));
+    }
+    requester.RemoveAsyncRequestStruct(first);
+    requester.Run(1, 1);
+    requester.Run(1, 1);
+    Step();
+    EXPECT_THAT(results, ElementsAre("second -1"));
+    ExpectError("Request TimeOut: Current:");
+}
+
 TEST_F(Requests, ABodyThatCannotBeSentCountsAsNotStarted) {
     TcpServer closed;
     closed.Refuse();
