@@ -25,11 +25,12 @@ void CheckPointMgr::OnStart() {
 }
 
 void CheckPointMgr::SendCreateDot(const std::string& operaId) {
-    const std::string record = serialDictionary({{"logName", "createdot"},
-                                           {"imei", GlobalSettings::SystemDeviceIMEI()},
-                                           {"model", Text::Replace(GlobalSettings::SystemDeviceModel(), ",", " ")},
-                                           {"version", GlobalSettings::SystemOS()},
-                                           {"screen", GlobalSettings::ScreenInfo()}});
+    const std::string record =
+        serialDictionary({{"logName", "createdot"},
+                          {"imei", GlobalSettings::SystemDeviceIMEI()},
+                          {"model", Text::Replace(GlobalSettings::SystemDeviceModel(), ",", " ")},
+                          {"version", GlobalSettings::SystemOS()},
+                          {"screen", GlobalSettings::ScreenInfo()}});
     Send(record + "opera=" + operaId);
 }
 

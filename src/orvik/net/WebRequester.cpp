@@ -130,7 +130,8 @@ bool WebRequester::AsynRequest(int stype, const std::string& url, const std::str
     using enum AsyncRequestStruct::Kind;
     std::list<AsyncRequestStruct> started;
     try {
-        started.emplace_back(stype == TYPE_GET ? Get : Post, createRequest(url, stype, param, headinfo), timeOut, callback);
+        started.emplace_back(stype == TYPE_GET ? Get : Post, createRequest(url, stype, param, headinfo), timeOut,
+                             callback);
     } catch (const std::exception& error) {
         FailStart(callback, error.what());
         return false;

@@ -63,6 +63,23 @@ TEST_F(ViewStack, EachWayOfClosingSaysWhatItPromises) {
     EXPECT_EQ(Ui().ToViewStackString(), "");
 }
 
+TEST_F(ViewStack, ADelayedCloseWaitsItsTime) {
+    UIView& view = Open("toast");
+    view.StartRoutine(view.IDelayViewClose(1, true));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Ui().CheckViewOnShow("toast"));
+    StepSeconds(1);
+    EXPECT_FALSE(Ui().CheckViewExist("toast"));
+}
+
+TEST_F(ViewStack, OneTooManyIsShownButNotStacked) {
+    for (int i = 0; i < 64; ++i) Open("view" + std::to_string(i));
+    Open("extra");
+    ExpectError("TStack[64] is Full");
+    EXPECT_THAT(ActiveViews(), ElementsAre("view63", "extra"));
+    EXPECT_FALSE(Ui().CheckViewOnShow("extra"));
+}
+
 TEST_F(ViewStack, ViewsMayBeDestroyedAtAnyTime) {
     Open("world"), Open("bag").sceneObject().Destroy();
     EXPECT_EQ(Ui().GetTopViewName(), "world");

@@ -27,6 +27,15 @@ TEST_F(Groups, AnElementBelongsToTheNearestKeyedGroupAboveIt) {
         "[UIUpdateTree]\n<ui_view_1>\n\tbeside<row>\n\trow<row>\n\t\tbelow<cell>\n\ttwice<second>\n\ttwice<first>\n");
 }
 
+TEST_F(Groups, AGroupTakesThePreferredSizeOfTheAxisAskedFor) {
+    auto& item = Show<UIItem>(R"({"rect": {"size": [10, 10]}, "components": [{"type": "UIItem"},
+        {"type": "LayoutElement", "preferredWidth": 200, "preferredHeight": 50}]})");
+    item.FitContentSize(1);
+    EXPECT_EQ(item.rectTransform().Size(), Vector2(10, 50));
+    item.FitContentSize();
+    EXPECT_EQ(item.rectTransform().Size(), Vector2(200, 50));
+}
+
 TEST_F(Groups, DynamicElementsLastUntilTheReset) {
     AddBundle("ui_item", R"({"rect": {}, "components": [{"type": "UIItem", "mUpdateKey": "item"}]})");
     UIView& view = ShowView(R"({"components": [{"type": "UIObject", "mUpdateKey": "fixed"}]})");

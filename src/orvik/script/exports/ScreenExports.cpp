@@ -65,14 +65,14 @@ void ExportManager(const Module& orvik) {
         .Static<&AlertDialogMgr::Close>("Close");
 
     orvik.Class<UIAtlas, ScriptComponent>("UIAtlas")
-            .Field<&UIAtlas::atlas>("atlas")
-            .Field<&UIAtlas::sprites>("sprites")
-            .Property<&UIAtlas::ShortName>("ShortName")
-            .Method < &UIAtlas::operator[]>(".gui")
-                           .Method<&UIAtlas::CheckSprite>("CheckSprite")
-                           .Method<&UIAtlas::GetSprite>("GetSprite")
-                           .Method<&UIAtlas::GetSpriteInMap>("GetSpriteInMap")
-                           .Method<&UIAtlas::Dispose>("Dispose");
+        .Field<&UIAtlas::atlas>("atlas")
+        .Field<&UIAtlas::sprites>("sprites")
+        .Property<&UIAtlas::ShortName>("ShortName")
+        .Method<(&UIAtlas::operator[])>(".gui")
+        .Method<&UIAtlas::CheckSprite>("CheckSprite")
+        .Method<&UIAtlas::GetSprite>("GetSprite")
+        .Method<&UIAtlas::GetSpriteInMap>("GetSpriteInMap")
+        .Method<&UIAtlas::Dispose>("Dispose");
 }
 
 template <class T>

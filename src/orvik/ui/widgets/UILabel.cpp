@@ -36,8 +36,8 @@ float UILabel::GetPreferredHeightWithLineCount(int count) const {
 void UILabel::AdjustPreferredSize() {
     RectTransform& rect = rectTransform();
     const Vector3 position = rect.LocalPosition();
-    rect.SetSizeWithCurrentAnchors(0, PreferredWidth());
-    rect.SetSizeWithCurrentAnchors(1, PreferredHeight());
+    const Vector2 size(PreferredWidth(), PreferredHeight());
+    for (const int axis : {0, 1}) rect.SetSizeWithCurrentAnchors(axis, size[axis]);
     rect.SetLocalPosition(position);
 }
 

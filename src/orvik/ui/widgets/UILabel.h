@@ -30,6 +30,7 @@ public:
     float GetPreferredLineHeight() const { return HeightOf(" \n ") - HeightOf(" "); }
     // From 2 on, the height of a text of that many line breaks.
     float GetPreferredHeightWithLineCount(int count) const;
+    // The height is the one for the width that it had before.
     void AdjustPreferredSize();
 
     // Types the present text out, `speed` seconds a character. Rich text is switched off, and stays so.

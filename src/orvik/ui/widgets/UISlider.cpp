@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "orvik/core/Debugger.h"
+#include "orvik/ui/widgets/WidgetValues.h"
 #include "platform/engine/scene/Fields.h"
 
 namespace Orvik {
@@ -25,10 +26,7 @@ void UISlider::SetCurrentValue(float value) {
 }
 
 void UISlider::SetValue(const Value& value) {
-    if (value.IsNull()) return;
-    const std::optional<double> number = value.Number();
-    if (!number) throw Error("Invalid cast: a slider's value is a number");
-    SetRawValue(static_cast<float>(*number));
+    if (!value.IsNull()) SetRawValue(static_cast<float>(NumberOf(value)));
 }
 
 void UISlider::SetUseLimitValue(bool use) {
@@ -60,19 +58,17 @@ void UISlider::TweenToBottom(float duration) {
 
 void UISlider::OnPointerDown(UI::PointerEventData& event) {
     Slider::OnPointerDown(event);
-    SendPointerEvent(EventPointerPress);
+    SendEvent(EventListener, EventPointerPress, {EventExtraParam});
 }
 
 void UISlider::OnPointerUp(UI::PointerEventData& event) {
     Slider::OnPointerUp(event);
-    SendPointerEvent(EventPointerUp);
+    SendEvent(EventListener, EventPointerUp, {EventExtraParam});
 }
 
 void UISlider::Set(float input, bool sendCallback) {
     Slider::Set(input, sendCallback);
-    if (!sendCallback || EventValueChange.empty() || !IsAlive()) return;
-    const Value message = EventExtraParam.empty() ? Value(this) : Value::Array{this, EventExtraParam};
-    MessageMgr::GetInstance().Send(EventListener, EventValueChange, message);
+    if (sendCallback && IsAlive()) SendChoice(EventListener, EventValueChange, this, EventExtraParam);
 }
 
 void UISlider::Update() {
@@ -83,10 +79,6 @@ std::string UISlider::Readout() const {
     if (textInfoStyle == TextInfoStyle::Decimal) return ToText(scaleInfo * StoredValue());
     const std::string whole = std::to_string(ToInt(StoredValue() * 100 * scaleInfo));
     return textInfoStyle == TextInfoStyle::Percentage ? whole + "%" : whole;
-}
-
-void UISlider::SendPointerEvent(const std::string& key) const {
-    if (!key.empty()) MessageMgr::GetInstance().SendArgs(EventListener, key, {EventExtraParam});
 }
 
 void UISlider::Move(const Path& path, float duration, bool ingoreTimeScale, const DelegateMethod& callback) {

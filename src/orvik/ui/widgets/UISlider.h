@@ -59,7 +59,6 @@ private:
 
     void Update() override;
     std::string Readout() const;
-    void SendPointerEvent(const std::string& key) const;
     void Move(const Path& path, float duration, bool ingoreTimeScale, const DelegateMethod& callback);
     Routine Follow(Path path, float duration, bool ingoreTimeScale, DelegateMethod callback);
 

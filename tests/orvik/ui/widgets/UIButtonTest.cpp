@@ -1,5 +1,6 @@
 #include "orvik/ui/widgets/UIButton.h"
 
+#include "platform/canvas/controls/Toggle.h"
 #include "support/ui/UiTest.h"
 
 namespace Orvik {
@@ -66,6 +67,13 @@ TEST_F(Buttons, AClickIsPassedOnOnlyAsFarAsTheButtonsAsk) {
     };
     Click(ShowView(layer("floor", "true") + "," + layer("middle", "false") + "," + layer("guide", "true")));
     EXPECT_THAT(TakeEvents(), ElementsAre("guide", "middle"));
+}
+
+TEST_F(Buttons, AToggleTakesAClickThatIsPassedOn) {
+    Click(ShowView(R"({"rect": {}, "components": [{"type": "Image"},
+        {"type": "UIToggle", "mUpdateKey": "tab", "isOn": false}]},
+        {"rect": {}, "components": [{"type": "Image"}, {"type": "UIButton", "UseIngoreRaycastOnClick": true}]})"));
+    EXPECT_TRUE(Element<UI::Toggle>("tab").IsOn());
 }
 
 TEST_F(Buttons, AListenerMayDestroyItsButton) {

@@ -118,6 +118,14 @@ TEST_F(Labels, TheRectangleFollowsTheTextWithoutItsLinkTags) {
               3 * label.GetPreferredLineHeight());
 }
 
+TEST_F(Labels, AdjustingTakesBothSizesAsTheyWere) {
+    UILabel& label = ShowLabel("one two three");
+    label.rectTransform().SetSizeDelta({label.WidthOf("one two"), 10});
+    const Vector2 preferred(label.PreferredWidth(), label.PreferredHeight());
+    label.AdjustPreferredSize();
+    EXPECT_THAT(label.rectTransform().Size(), IsNear(preferred));
+}
+
 TEST_F(Labels, TheTypewriterShowsWholeCharactersAndThenCallsBack) {
     UILabel& label = ShowLabel("a好😀");
     Names seen;
