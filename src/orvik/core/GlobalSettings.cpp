@@ -21,6 +21,7 @@ constexpr const char* kLoopBack = "http://127.0.0.1/";
 
 struct State {
     std::optional<ConfigFile> settings;
+    bool areBeingRead = false;
     int crc = 0;
     int baseFileCount = 0;
     std::string rawResPrefix;
@@ -83,9 +84,15 @@ Routine GlobalSettings::InitGlobalSettings() {
     Debugger::Log("AppPath:" + AppPath());
     Debugger::Log("StreamingAssetsPath:" + StreamingAssetsPath());
     Debugger::Log("PersistentPath:" + PersistentPath());
+    state.areBeingRead = true;
     co_await IELoadSettingsFile("settings.ini");
     co_await IELoadSettingsFile("vdsettings.ini");
+    state.areBeingRead = false;
     ReadStartUpValues();
+}
+
+bool GlobalSettings::AreBeingRead() {
+    return state.areBeingRead;
 }
 
 Routine GlobalSettings::InitCheckAppNum() {

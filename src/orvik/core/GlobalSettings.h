@@ -40,6 +40,8 @@ public:
     static void PreDecompressionAndroidRes();
     // Reads "settings.ini", and "vdsettings.ini" over it.
     static Routine InitGlobalSettings();
+    // During the few frames that takes.
+    static bool AreBeingRead();
     // Asks the web service for the released application number. A package above it runs in B mode.
     static Routine InitCheckAppNum();
 

@@ -2,6 +2,7 @@
 
 #include "orvik/core/ConfigFile.h"
 #include "orvik/core/Debugger.h"
+#include "orvik/core/GameMain.h"
 #include "orvik/core/GlobalSettings.h"
 #include "orvik/core/MessageMgr.h"
 #include "orvik/resources/ResourceMgr.h"
@@ -16,6 +17,11 @@ namespace {
 
 // A count that is garbled must not keep the game from starting.
 constexpr int kMaxSlides = 10'000;
+
+void ShowFile(UITexture& widget, const std::string& path) {
+    widget.SetLocalTexture(path);
+    widget.SetActive(true);
+}
 
 }  // namespace
 
@@ -48,22 +54,21 @@ void ComLoadRawTexture::Describe(Fields<ComLoadRawTexture>& fields) {
 
 void ComLoadRawTexture::Start() {
     if (!texture) return Debugger::Warn("Texture Component is null");
-    const auto path = FindPicture();
-    if (path) texture->SetLocalTexture(*path);
-    texture->SetActive(path.has_value());
+    const std::string path = GlobalSettings::ResPersistentPath() + resName;
+    if (Files::Exists(path)) return ShowFile(*texture, path);
+    texture->SetActive(false);
+    Debugger::Warn("Texture File Not Exist At:" + path);
+    // Not a routine of its own: hiding the widget may have deactivated this very object.
+    if (checkConfig) GameMain::AddRoutine(ShowFallback(texture));
 }
 
-std::optional<std::string> ComLoadRawTexture::FindPicture() {
-    const std::string named = GlobalSettings::ResPersistentPath() + resName;
-    if (Files::Exists(named)) return named;
-    Debugger::Warn("Texture File Not Exist At:" + named);
-
-    const std::string setting = checkConfig ? GlobalSettings::GetGlobalValue("APP", "BG_TEXTURE") : "";
-    if (setting.empty()) return std::nullopt;
-    const std::string fallback = GlobalSettings::ResPersistentPath() + setting;
-    if (Files::Exists(fallback)) return fallback;
-    Debugger::Warn("Check Config -> Texture File Not Exist At:" + fallback);
-    return std::nullopt;
+Routine ComLoadRawTexture::ShowFallback(Handle<UITexture> widget) {
+    while (GlobalSettings::AreBeingRead()) co_await NextFrame();
+    const std::string name = GlobalSettings::GetGlobalValue("APP", "BG_TEXTURE");
+    if (name.empty() || !widget) co_return;
+    const std::string path = GlobalSettings::ResPersistentPath() + name;
+    if (!Files::Exists(path)) co_return Debugger::Warn("Check Config -> Texture File Not Exist At:" + path);
+    ShowFile(*widget, path);
 }
 
 void ComRollRawTexture::Describe(Fields<ComRollRawTexture>& fields) {

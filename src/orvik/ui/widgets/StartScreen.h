@@ -33,14 +33,15 @@ public:
 
     Handle<UITexture> texture;
     std::string resName;
-    // Whether the settings' BG_TEXTURE stands in for a missing file.
+    // Whether the settings' BG_TEXTURE stands in for a missing file. In the first scene it shows a few frames
+    // late, when they have been read.
     bool checkConfig = false;
 
 protected:
     void Start() override;
 
 private:
-    std::optional<std::string> FindPicture();
+    static Routine ShowFallback(Handle<UITexture> widget);
 };
 
 // A slideshow, in which two widgets take turns to fade each picture in over the last. Its file reads:

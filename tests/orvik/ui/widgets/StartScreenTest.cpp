@@ -1,5 +1,6 @@
 #include "orvik/ui/widgets/StartScreen.h"
 
+#include "orvik/core/GlobalSettings.h"
 #include "orvik/core/MessageMgr.h"
 #include "support/ui/UiTest.h"
 
@@ -26,9 +27,14 @@ protected:
 TEST_F(StartScreen, ThePictureIsItsOwnFileOrTheSettingsOneUntilStartUpEnds) {
     EXPECT_FALSE(Background().sceneObject().IsActive());
 
-    LoadSettings("[APP]\nBG_TEXTURE=fallback.png");
+    // As in the first scene, it starts while the settings are still being read.
+    mFolder.Write("assets/vdsettings.ini", "[APP]\nBG_TEXTURE=fallback.png");
     mFolder.Write("home/fallback.png", Png(4, 4, kGreen));
-    EXPECT_THAT(PixelAt(Background()), IsColor(kGreen));
+    GameMain::AddRoutine(GlobalSettings::InitGlobalSettings());
+    const auto& early = Background();
+    EXPECT_FALSE(early.sceneObject().IsActive());
+    Step(3);
+    EXPECT_THAT(PixelAt(early), IsColor(kGreen));
 
     mFolder.Write("home/own.png", Png(4, 4, kRed));
     const auto& background = Background();
