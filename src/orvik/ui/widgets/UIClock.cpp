@@ -25,6 +25,11 @@ void UIClock::SetClock(int64_t seconds, const std::string& pattern, DelegateMeth
     SetUp(Mode::Countdown, seconds, pattern, std::move(callback));
 }
 
+void UIClock::SetAsNormalClock(int64_t seconds, const std::string& pattern) {
+    SetUp(Mode::Stopwatch, seconds, pattern, nullptr);
+    Show();
+}
+
 void UIClock::SetAsClock(const std::string& pattern) {
     SetAsClock(ToInt<int64_t>(GameTimeMgr::GetSystemSeconds()), pattern);
 }

@@ -13,8 +13,8 @@ public:
 
     // A countdown, which calls back at 0.
     void SetClock(int64_t seconds, const std::string& pattern, DelegateMethod callback);
-    // A stopwatch.
-    void SetAsNormalClock(int64_t seconds, const std::string& pattern) { SetUp(Mode::Stopwatch, seconds, pattern, {}); }
+    // A stopwatch. Its first text is shown, and so announced, twice.
+    void SetAsNormalClock(int64_t seconds, const std::string& pattern);
     // A wall clock in local time, from a count of seconds since the epoch or from now.
     void SetAsClock(int64_t seconds, const std::string& pattern) { SetUp(Mode::WallClock, seconds, pattern, {}); }
     void SetAsClock(const std::string& pattern);

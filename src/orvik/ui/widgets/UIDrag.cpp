@@ -6,6 +6,18 @@
 #include "platform/engine/scene/Fields.h"
 
 namespace Orvik {
+namespace {
+
+// Where the rectangle lies in its parent when it is at that anchored position.
+Rect getRect(const Rect& rect, Vector2 pos) {
+    return {rect.x + pos.x, rect.y + pos.y, rect.width, rect.height};
+}
+
+bool checkIsDragCollsion(const Rect& dropped, const Rect& member) {
+    return member.Contains(dropped.Center());
+}
+
+}  // namespace
 
 const RegisterComponents<UIDrag, UIDragGroup> kUIDrag;
 
@@ -88,12 +100,16 @@ void UIDragGroup::OnReset() {
 }
 
 void UIDragGroup::UpdateCollision(UIDrag& target, Vector2 anchoredPosition) {
-    const Vector2 middle = target.rectTransform().GetRect().Center() + anchoredPosition;
+    const Rect dropped = getRect(target.rectTransform().GetRect(), anchoredPosition);
     const auto hit = std::ranges::find_if(ListUIDrag, [&](UIDrag* member) {
         return member && member != &target && member->Active && member->sceneObject().IsActiveInHierarchy() &&
-               member->rectTransform().GetRect().Contains(middle - member->GetAnchoredPosition());
+               checkIsDragCollsion(dropped, getRect(member->rectTransform().GetRect(), member->GetAnchoredPosition()));
     });
-    if (hit != ListUIDrag.end()) SendEvent(EventListener, EventDragTrigger, {&target, *hit});
+    if (hit != ListUIDrag.end()) sendEventMessage(target, **hit);
+}
+
+void UIDragGroup::sendEventMessage(UIDrag& source, UIDrag& target) const {
+    SendEvent(EventListener, EventDragTrigger, {&source, &target});
 }
 
 }  // namespace Orvik

@@ -66,6 +66,7 @@ protected:
 
 private:
     size_t& AuthoredCount();
+    void sendEventMessage(UIDrag& source, UIDrag& target) const;
 
     std::optional<size_t> mPtrSource;
 };

@@ -70,14 +70,18 @@ void UIDrawingBoard::InitPaper() {
 void UIDrawingBoard::Clear(Color col) {
     if (!mPaper) return;
     std::ranges::fill(mPaper->GetPicture().Pixels(), Color32(col));
-    mPaper->Apply();
+    Apply();
 }
 
 void UIDrawingBoard::DrawCircle(int x, int y, float radius, Color col, bool apply) {
     if (!mPaper) return;
     const glm::dvec2 middle = glm::dvec2(x, y) + glm::dvec2(glm::ivec2(mPaper->Width(), mPaper->Height()) / 2);
     if (radius >= 1) PaintCircle(mPaper->GetPicture(), middle, ToInt(radius), col);
-    if (apply) mPaper->Apply();
+    if (apply) Apply();
+}
+
+void UIDrawingBoard::Apply() {
+    if (mPaper) mPaper->Apply();
 }
 
 void UIDrawingBoard::OnPointerDown(UI::PointerEventData& /*event*/) {
@@ -119,7 +123,7 @@ void UIDrawingBoard::DrawStroke(Vector2 from, Vector2 to, float radius) {
         const Vector2 point = Lerp(to, from, static_cast<float>(circle) / static_cast<float>(circles));
         DrawCircle(ToInt(point.x), ToInt(point.y), radius, PenColor, false);
     }
-    mPaper->Apply();
+    Apply();
 }
 
 }  // namespace Orvik

@@ -18,6 +18,8 @@ public:
     void Clear(Color col);
     // About a pixel counted from the paper's middle. What lies beyond an edge paints that edge.
     void DrawCircle(int x, int y, float radius, Color col, bool apply);
+    // Shows what has been painted without `apply`.
+    void Apply();
     float DrawingRate() const { return 0; }
 
     void SetVerticesDirty() override;

@@ -30,15 +30,19 @@ Vector2 UIFixedGrid::OrgSize() {
     return *mOrgSize;
 }
 
+void UIFixedGrid::CheckDirChange() {
+    mCorner = kUpperLeft;
+    if (!IsFromStart()) mCorner[Along()] = 1 - mCorner[Along()];
+    Anchor(rectTransform());
+}
+
 void UIFixedGrid::Anchor(RectTransform& rect) const {
-    Vector2 corner = kUpperLeft;
-    if (!IsFromStart()) corner[Along()] = 1 - corner[Along()];
-    rect.SetLayout({corner, corner, corner, rect.AnchoredPosition(), rect.SizeDelta()});
+    rect.SetLayout({mCorner, mCorner, mCorner, rect.AnchoredPosition(), rect.SizeDelta()});
 }
 
 void UIFixedGrid::ResetPos() {
     UpdateContentSize();
-    Anchor(rectTransform());
+    CheckDirChange();
     SetAnchoredPosition({});
 }
 
@@ -68,8 +72,9 @@ void UIFixedGrid::AddItemToGrid(UIItem* item, bool isNew) {
     push[Along()] = isNew ? Away() * (rect.Size() + space)[Along()] : 0;
     rect.SetAnchoredPosition(place);
     for (SceneObject* other : others) {
-        if (other)
-            other->RequireRectTransform().SetAnchoredPosition(other->RequireRectTransform().AnchoredPosition() + push);
+        if (!other) continue;
+        RectTransform& pushed = other->RequireRectTransform();
+        pushed.SetAnchoredPosition(pushed.AnchoredPosition() + push);
     }
     UpdateContentSize();
 }

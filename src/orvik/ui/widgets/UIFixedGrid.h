@@ -54,9 +54,12 @@ private:
     Vector2 OrgSize();
 
     void AddItemToGrid(UIItem* item, bool isNew);
+    void CheckDirChange();
     void Anchor(RectTransform& rect) const;
     void UpdateContentSize();
 
+    // The anchor and the pivot of the grid and of its items.
+    Vector2 mCorner;
     std::optional<Vector2> mOrgSize;
 };
 

@@ -118,15 +118,24 @@ void UIGrid::AddItem(UIUpdateGroup& item) {
     AddUI(&item);
     RectTransform& cell = item.sceneObject().RequireRectTransform();
     mDicTransToUpdatable[&cell] = item;
+    AddChild(cell);
+    RefreshGridSize(std::max(mItemCount + 1, ChildCount()));
+}
+
+void UIGrid::AddChild(RectTransform& cell) {
     cell.SetParent(&transform(), false);
     cell.SetLocalScale(Vector3(1));
     cell.SetLocalPosition({});
     cell.SetLayout({kUpperLeft, kUpperLeft, cell.Pivot(), CalcIdxPos(ChildCount() - 1), itemSize});
-    RefreshGridSize(std::max(mItemCount + 1, ChildCount()));
 }
 
 void UIGrid::PlaceCell(Transform& cell, int index) const {
     cell.rectTransform().SetAnchoredPosition(CalcIdxPos(index));
+}
+
+void UIGrid::FixChildPos(Transform& cell, int index, bool headOrTail) const {
+    PlaceCell(cell, index);
+    headOrTail ? cell.SetAsFirstSibling() : cell.SetAsLastSibling();
 }
 
 void UIGrid::Rekey(UIUpdateGroup& item, int index) {
@@ -174,8 +183,7 @@ void UIGrid::RecycleCell(bool forward) {
     Transform& cell = transform().GetChild(forward ? 0 : cells - 1);
     const int index = forward ? mWindowStart + cells : mWindowStart - 1;
     mWindowStart += forward ? 1 : -1;
-    cell.SetSiblingIndex(forward ? cells - 1 : 0);
-    PlaceCell(cell, index);
+    FixChildPos(cell, index, !forward);
     if (UIUpdateGroup* item = GetUpdatableItem(&cell)) {
         Rekey(*item, index);
         pushAtIdxChangeBuffer(*item, index, forward ? index - cells : index + cells);
@@ -222,7 +230,7 @@ void UIGrid::SetToIndex(int idx) {
 }
 
 void UIGrid::SetToIndexSmooth(int idx, float duration) {
-    StopRoutine(mSetToIndexRoutine);
+    ResetRoutine();
     const Vector2 limits = GetLimitRect();
     Vector2 target = PositionShowing(idx);
     target[Along()] = Clamp(target[Along()], limits.x, limits.y);
@@ -263,9 +271,7 @@ void UIGrid::RemoveItem(int index, bool resetUKey, bool needRepos) {
         CloseUp(index - mWindowStart, index, resetUKey, 1);
     } else if (windowAtEnd) {
         // No item can follow from below, so the last cell goes round to take the one above the window.
-        Transform& cell = transform().GetChild(ChildCount() - 1);
-        cell.SetAsFirstSibling();
-        PlaceCell(cell, --mWindowStart);
+        FixChildPos(transform().GetChild(ChildCount() - 1), --mWindowStart, true);
         CloseUp(0, mWindowStart, resetUKey, 0);
     } else {
         CloseUp(item->transform().SiblingIndex(), index, resetUKey, 1);

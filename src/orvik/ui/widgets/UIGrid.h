@@ -47,6 +47,8 @@ public:
     void SetToIndex(int idx);
     // The same in scaled time, but no further than GetLimitRect.
     void SetToIndexSmooth(int idx, float duration);
+    // Stops that.
+    void ResetRoutine() { StopRoutine(mSetToIndexRoutine); }
     // To the second item, not the first.
     void SetToTop() { SetToIndex(1); }
     void SetToBottom() { SetToIndex(mItemCount); }
@@ -84,7 +86,10 @@ private:
     void RefreshGridSize(int count);
 
     void AddItem(UIUpdateGroup& item);
+    void AddChild(RectTransform& cell);
     void PlaceCell(Transform& cell, int index) const;
+    // Also makes it the first sibling, or else the last.
+    void FixChildPos(Transform& cell, int index, bool headOrTail) const;
     void Rekey(UIUpdateGroup& item, int index);
     std::vector<Handle<UIUpdateGroup>> Items(int firstCell = 0) const;
     UIUpdateGroup* ShownItem(int index);

@@ -62,10 +62,14 @@ void UIPagingGrid::MakeNextItem() {
 UIItem* UIPagingGrid::CreateItem(int index) {
     UIUpdateGroup* group = LoadCell(itemName, std::to_string(index));
     if (!group) return nullptr;
-    AddUI(group);
-    group->transform().SetParent(&transform(), false);
-    group->transform().ResetLocal();
+    AddItem(*group);
     return group->GetComponent<UIItem>();
+}
+
+void UIPagingGrid::AddItem(UIUpdateGroup& item) {
+    AddUI(&item);
+    item.transform().SetParent(&transform(), false);
+    item.transform().ResetLocal();
 }
 
 void UIPagingGrid::ResetCellSize(RectTransform& rect) const {
@@ -143,15 +147,17 @@ void UIPagingGrid::ShowPage(int pageIndx, bool isLerp) {
 void UIPagingGrid::RrefreshPagePos(int pageIndx, bool isLerp) {
     // Before the start, it is not known where the first slot rests.
     if (onePageItemCount == 0) return;
-    const int lastSlot = m_currentSplitPage - 1;
-    const int slot = pageIndx == 0 ? 0 : pageIndx == maxPage - 1 ? lastSlot : 1;
-    // The page that is being left now lies in the slot beside the middle one, so the glide starts there.
-    if (slot == 1 && pageIndx < m_currentPage) transform().SetLocalPosition(PositionShowing(lastSlot));
-    if (slot == 1 && pageIndx > m_currentPage) transform().SetLocalPosition(orgPos);
-
+    const int slot = pageIndx == 0 ? 0 : pageIndx == maxPage - 1 ? m_currentSplitPage - 1 : 1;
+    if (slot == 1) SetPosBeforeTween(pageIndx);
     m_targetPos = PositionShowing(slot);
     m_canMove = isLerp;
     if (!isLerp) transform().SetLocalPosition(m_targetPos);
+}
+
+// The page that is being left now lies in the slot beside the middle one, so the glide starts there.
+void UIPagingGrid::SetPosBeforeTween(int pageIndx) {
+    if (pageIndx < m_currentPage) transform().SetLocalPosition(PositionShowing(m_currentSplitPage - 1));
+    if (pageIndx > m_currentPage) transform().SetLocalPosition(orgPos);
 }
 
 Vector3 UIPagingGrid::PositionShowing(int slot) const {

@@ -68,12 +68,14 @@ private:
     float GetPageWidthOrHeight() const;
     void MakeNextItem();
     UIItem* CreateItem(int index);
+    void AddItem(UIUpdateGroup& item);
     void ResetCellSize(RectTransform& rect) const;
     void RefreshGridPos();
     void RefreshItemKey(int dataPage);
 
     void ShowPage(int pageIndx, bool isLerp);
     void RrefreshPagePos(int pageIndx, bool isLerp);
+    void SetPosBeforeTween(int pageIndx);
     Vector3 PositionShowing(int slot) const;
     void Glide();
     float DraggedBy(const UI::PointerEventData& event) const { return (event.position - m_beginDragPos)[Along()]; }

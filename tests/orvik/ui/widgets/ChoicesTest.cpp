@@ -59,6 +59,13 @@ TEST_F(Choices, TogglesOfAGroupTakeTurnsAndAResetBringsAStrayOneBack) {
     EXPECT_FALSE(a.IsOn());
 }
 
+TEST_F(Choices, AToggleThatHasNeverBeenShownKeepsItsAuthoredGroup) {
+    ShowView(R"({"name": "tabs", "rect": {}, "components": [{"type": "UIToggleGroup", "mUpdateKey": "tabs"}]},
+        {"active": false, "rect": {}, "components": [{"type": "UIToggle", "mUpdateKey": "a", "group": {"object": "tabs"}}]})")
+        .OnReset();
+    EXPECT_EQ(Element<UIToggle>("a").Group(), &Element<UIToggleGroup>("tabs"));
+}
+
 TEST_F(Choices, TypingStopsAtALimitThatDoesNotCountSpriteTags) {
     auto& field = Show<UIInputField>(
         R"({"rect": {"size": [300, 40]}, "components": [{"type": "UISprite", "color": [0.2, 0.2, 0.2, 1]},
@@ -124,6 +131,13 @@ TEST_F(Choices, ASpunWheelSettlesOnAnEntryAndReportsIt) {
     wheel.SetToIndex(99);
     StepSeconds(1);
     EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(11, month)"));
+
+    const Vector2 atLast = wheel.content->AnchoredPosition();
+    wheel.OnReset();
+    for (int entry = 0; entry < 12; ++entry) wheel.AddContent("day", true);
+    wheel.content->SetAnchoredPosition(atLast);
+    Step(2);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(11, month)")) << "its next user has not heard of that entry";
 }
 
 TEST_F(Choices, AWheelWithoutALineHeightOrEntriesSettlesNothing) {

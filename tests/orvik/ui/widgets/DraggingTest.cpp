@@ -81,6 +81,14 @@ TEST_F(Dragging, AFastStrokeHasNoGapsAndAStillFingerPaintsNothing) {
     Step(28);
     MoveTo({641, 360});
     EXPECT_EQ(Ink().height, 10);
+
+    board.SetActive(false);
+    Release({641, 360});
+    board.SetActive(true);
+    board.Clear();
+    Step();
+    Drag({500, 360}, {700, 360}, 4);
+    EXPECT_EQ(Ink(), Rect()) << "the stroke has ended, though the board was hidden at its release";
 }
 
 TEST_F(Dragging, ACircleBeyondAnEdgePilesUpOnIt) {

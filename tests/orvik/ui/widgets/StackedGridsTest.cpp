@@ -62,6 +62,16 @@ TEST_F(StackedGrids, AFixedGridGrowsAwayFromItsEdge) {
     EXPECT_GT(CountPixels(Shoot(), IsColor({0.5f, 0, 0})), 3000);
 }
 
+TEST_F(StackedGrids, AFixedGridThatIsFilledWhileHiddenKeepsItsAuthoredSize) {
+    ShowView(R"({"active": false, "rect": {"size": [50, 50]},
+                 "components": [{"type": "UIFixedGrid", "mUpdateKey": "chat", "layoutAxis": 1}]})");
+    auto& grid = Element<UIFixedGrid>("chat");
+    for (int row = 0; row < 3; ++row) grid.AddItem(Row(40));
+    grid.SetActive(true);
+    grid.SetToIndex(0);
+    EXPECT_THAT(grid.GetAnchoredPosition(), IsNear(Vector2(0, 70)));
+}
+
 TEST_F(StackedGrids, AFullFixedGridDropsItsFarthestItem) {
     UIFixedGrid& grid = Fixed(R"("layoutAxis": 1, "maxItemCount": 2)");
     grid.SetToIndex(0);

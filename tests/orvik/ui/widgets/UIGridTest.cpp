@@ -141,6 +141,15 @@ TEST_F(Grid, RandomScrollsJumpsAndRemovalsKeepEveryCellUnderItsOwnKey) {
     }
 }
 
+TEST_F(Grid, RemovingACellOfAScrolledGridRemovesTheItemThatItShows) {
+    UIGrid& grid = MakeDynamic("Vertical", 100);
+    grid.SetToIndex(39);
+    mData.erase(mData.begin() + 40);
+    grid.RemoveItem(&Item(40).transform());
+    EXPECT_EQ(grid.ItemCount(), 99);
+    ExpectSound();
+}
+
 TEST_F(Grid, WhatAFailingListenerMissedIsToldAgain) {
     UIGrid& grid = MakeDynamic("Vertical", 100);
     const auto data = std::exchange(mData, {});
@@ -162,6 +171,14 @@ TEST_F(Grid, ASmoothScrollStopsAtTheEndOfTheList) {
     Step(20);
     EXPECT_EQ(grid.GetAnchoredPosition().y, 420);
     ExpectSound();
+
+    // Told of too small a view, it aims beyond the end, from where the scroll view keeps pulling it back.
+    grid.LimitSize = {60, 60};
+    grid.SetToIndexSmooth(29, 0.1f);
+    Step(10);
+    grid.SetToIndex(0);
+    Step(2);
+    EXPECT_EQ(grid.GetAnchoredPosition().y, 0);
 
     grid.LimitSize = {};
     grid.SetToIndexSmooth(3, 1);
