@@ -80,14 +80,9 @@ FileTree InstalledTree(const PackSource& source, const FileTree& builtin, const 
     return tree;
 }
 
-void RequireFitForRaw(const std::string& path, const Install& install) {
+void RequireFitForRaw(const std::string& path) {
     if (!path.starts_with(kScripts) && !path.starts_with(kBundles)) {
         throw FormatError(fmt::format("files/{}: a raw install carries only scripts and bundles", path));
-    }
-    // The client takes the prefix out of a name wherever it stands. The shader package's is not the author's to change.
-    const std::string name = Files::NameOf(path);
-    if (name != ShaderTools::kPackageName && Text::Replace(install.prefix + name, install.prefix, "") != name) {
-        throw FormatError(fmt::format("{}: the name holds RES_PREFIX, \"{}\"", path, install.prefix));
     }
 }
 
@@ -96,7 +91,7 @@ FileTree RawFiles(FileTree installed, const Install& install) {
     FileTree raw;
     raw.insert(installed.extract(kVersionFile));
     for (auto& [path, content] : installed) {
-        RequireFitForRaw(path, install);
+        RequireFitForRaw(path);
         GHelper::ByteCrc(content, install.key, static_cast<int>(content.size()));
         raw[IsFolder(path) ? path : GHelper::InsertFilePrefix(path, install.prefix)] = std::move(content);
     }

@@ -161,7 +161,6 @@ TEST_F(Packing, WhatCouldNotBeInstalledIsRefused) {
     Write("files/notes.txt", "");
     for (const auto& [settings, fault] : Contents{{"APP_ASSET_VERSION=one", "settings.ini: [APP] APP_ASSET_VERSION"},
                                                   {"INS_MODE=raw\nRES_PREFIX=zz", "only when CRC is not 0"},
-                                                  {"INS_MODE=raw\nCRC=1\nRES_PREFIX=t_", "holds RES_PREFIX"},
                                                   {"INS_MODE=raw", "files/notes.txt"}}) {
         Settings(settings);
         ExpectFault(fault);
