@@ -12,6 +12,18 @@ namespace {
 
 constexpr int kRangeNotSatisfiable = 416;
 
+void CopyTree(const std::string& source, const std::string& destination, bool overwrite) {
+    if (destination.starts_with(Files::Join(source, ""))) throw IoError(destination + " lies inside " + source);
+    Files::CreateFolder(destination);
+    for (const std::string& name : Files::ListFiles(source)) {
+        const std::string to = Files::Join(destination, name);
+        if (!overwrite && Files::Exists(to)) throw IoError(fmt::format("\"{}\" is there already", to));
+        Files::Copy(Files::Join(source, name), to);
+    }
+    for (const std::string& name : Files::ListFolders(source))
+        CopyTree(Files::Join(source, name), Files::Join(destination, name), overwrite);
+}
+
 }  // namespace
 
 Routine AppFileUpgrade::RunJob(UpgradeThread::INVOKE_VOID job) {
@@ -58,21 +70,20 @@ void AppFileUpgrade::SetTransfer(std::shared_ptr<WebDownloader> transfer) {
 }
 
 int AppFileUpgrade::Download(const std::string& url) {
-    const std::string cache = GlobalSettings::CachPath();
-    Files::CreateFolder(cache);
+    const std::string cache = GlobalSettings::CachPath(), archive = checkCacheFolder(url);
     int code = downloadzipfile(url, cache);
     if (code == kRangeNotSatisfiable) {
-        Debugger::Error(fmt::format("Download breakpoint continue Failed url:[{}],try again now", url));
-        Files::Remove(Files::JoinInside(cache, WebDownloader::ParseFileName(url)));
+        logError(fmt::format("Download breakpoint continue Failed url:[{}],try again now", url));
+        Files::Remove(archive);
         code = downloadzipfile(url, cache);
     }
     if (IsStopping()) return UpgradeThread::kStopped;
-    if (code != 0) Debugger::Error(fmt::format("Download zipfile Failed retcode:[{}]  url:[{}]", code, url));
+    if (code != 0) logError(fmt::format("Download zipfile Failed retcode:[{}]  url:[{}]", code, url));
     return code;
 }
 
 int AppFileUpgrade::downloadzipfile(const std::string& url, const std::string& savefilepath) {
-    Debugger::Log("DownLoad Asset:" + url);
+    logInfo("DownLoad Asset:" + url);
     const auto transfer = std::make_shared<WebDownloader>();
     transfer->download(url, savefilepath, false);
     SetTransfer(transfer);
@@ -95,13 +106,25 @@ int AppFileUpgrade::Event_UnZipFileProgress(uint32_t p1, uint32_t p2) {
 
 int AppFileUpgrade::Event_UnZipError(const char* ptrMsg, uint32_t p1) {
     if (p1 != ROREVE_STOPPED) {
-        Debugger::Error(fmt::format("DelegateMethodExtractError-->> retcode:{}   msg:{}", p1, ptrMsg));
+        logError(fmt::format("DelegateMethodExtractError-->> retcode:{}   msg:{}", p1, ptrMsg));
     }
     return 0;
 }
 
-bool AppFileUpgrade::deleteCacheFolder() {
-    return Debugger::Guard([] { Files::RemoveFolder(GlobalSettings::CachPath()); });
+std::string AppFileUpgrade::checkCacheFolder(const std::string& url) {
+    Files::CreateFolder(GlobalSettings::CachPath());
+    return Files::JoinInside(GlobalSettings::CachPath(), WebDownloader::ParseFileName(url));
+}
+
+bool AppFileUpgrade::checkfilefolder(const std::string& filePath, bool autoCreate) {
+    const std::string folder = Files::FolderOf(filePath);
+    if (Files::FolderExists(folder)) return true;
+    if (autoCreate) Files::CreateFolder(folder);
+    return false;
+}
+
+bool AppFileUpgrade::deleteCacheFolder(const std::string& folder) {
+    return Debugger::Guard([&] { Files::RemoveFolder(folder); });
 }
 
 bool AppFileUpgrade::check_fileexist(const std::string& path) {
@@ -123,24 +146,18 @@ void AppFileUpgrade::deletefile(const std::string& filefullpath) {
 }
 
 bool AppFileUpgrade::copyfolder(const std::string& SourcePath, const std::string& DestinationPath, bool overwrite) {
-    return !Files::FolderExists(SourcePath) || Debugger::Guard([&] {
-        for (const std::string& path : Files::ListTree(SourcePath)) {
-            const std::string to = Files::Join(DestinationPath, path);
-            if (!overwrite && Files::Exists(to)) throw IoError(fmt::format("\"{}\" is there already", to));
-            Files::CreateFolder(Files::FolderOf(to));
-            Files::Copy(Files::Join(SourcePath, path), to);
-        }
-    });
+    return !Files::FolderExists(SourcePath) ||
+           Debugger::Guard([&] { CopyTree(SourcePath, DestinationPath, overwrite); });
 }
 
 void AppFileUpgrade::set_duration_start(const std::string& info) {
-    Debugger::Log(info);
+    logInfo(info);
     m_start_mark_time = Clock::RealTickCount();
 }
 
 int AppFileUpgrade::get_duration_over(const std::string& info) const {
     const int duration = Clock::TicksBetween(Clock::RealTickCount(), m_start_mark_time);
-    Debugger::Log(fmt::format("{}  >>>  {}", info, duration));
+    logInfo(fmt::format("{}  >>>  {}", info, duration));
     return duration;
 }
 

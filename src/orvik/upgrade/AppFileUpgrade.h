@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "orvik/core/Debugger.h"
 #include "orvik/core/Singleton.h"
 #include "orvik/net/WebDownloader.h"
 #include "orvik/upgrade/Installation.h"
@@ -47,6 +48,18 @@ public:
     static int Event_UnZipFileProgress(uint32_t p1, uint32_t p2);
     static int Event_UnZipError(const char* ptrMsg, uint32_t p1);
 
+    // The jobs that those routines run on the worker. `urlPrefix` is a setting, which only the main thread may read.
+    int threadintallraw();
+    int threadintallzip(const std::string& name);
+    int threaddownLoadAndIntallzip(const std::string& name, const std::string& urlPrefix);
+    int thread_updatefile(const UpgradeList& lstUpgrade);
+
+    // Makes the cache folder, and gives the path in it that the address is downloaded to.
+    static std::string checkCacheFolder(const std::string& url);
+    // Whether the file's folder was there. With `autoCreate` it is there afterwards.
+    static bool checkfilefolder(const std::string& filePath, bool autoCreate);
+    // With all that it holds. Logs an error, and gives false for it.
+    static bool deleteCacheFolder(const std::string& folder);
     // Deletes an empty file, and gives false for it. Throws for a missing one.
     static bool check_fileexist(const std::string& path);
     // A missing source is no error for these four.
@@ -58,6 +71,12 @@ public:
     // In milliseconds.
     int get_duration_over(const std::string& info) const;
 
+    static void logInfo(const std::string& info) { Debugger::Log(info); }
+    static void logWarn(const std::string& info) { Debugger::Warn(info); }
+    static void logError(const std::string& info) { Debugger::Error(info); }
+    // The installer has no check points of its own: the upgrade manager sends them around its jobs.
+    static void sendCheckPoint(float /*point*/, const std::string& /*id*/, const std::string& /*info*/) {}
+
 private:
     Routine RunJob(UpgradeThread::INVOKE_VOID job);
     bool IsStopping() const { return mWorker.StopToken().stop_requested(); }
@@ -67,16 +86,11 @@ private:
     int downloadzipfile(const std::string& url, const std::string& savefilepath);
     void SetTransfer(std::shared_ptr<WebDownloader> transfer);
     static int Extract(const std::string& archive, const std::string& folder);
-    static bool deleteCacheFolder();
 
-    int threadintallraw();
-    int threadintallzip(const std::string& name);
-    int threaddownLoadAndIntallzip(const std::string& name, const std::string& urlPrefix);
     void installfolder(const std::string& SourcePath, const std::string& DestinationPath, Installation& installation);
     int InstallArchive(const std::string& archive);
     void MoveFolderIn(const std::string& source, const std::string& folder, Installation& installation) const;
 
-    int thread_updatefile(const UpgradeList& lstUpgrade);
     int install_patch_zip(const std::string& ZipFilePath, const std::string& version);
     int handlepatchfile(const PatchList& list, Installation& installation);
 

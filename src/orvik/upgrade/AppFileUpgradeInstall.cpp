@@ -15,6 +15,7 @@ namespace Orvik {
 namespace {
 
 constexpr const char* kBaseArchive = "base.zip";
+constexpr const char* kNoName = "Thread Install Failed,Zip Name is null";
 
 // The packaged files carry the prefix only when they are scrambled.
 std::string InstalledName(const std::string& name) {
@@ -49,12 +50,12 @@ Routine AppFileUpgrade::routine_start_install_game(DelegateMethod callback) {
         if (mode == "raw") return threadintallraw();
         return mode == "net" ? threaddownLoadAndIntallzip(kBaseArchive, urlPrefix) : threadintallzip(kBaseArchive);
     };
-    Debugger::Log("GlobalSettings.InstallMode: " + mode);
-    Debugger::Log(">>>>>>>>>>>>>>>>>>>> Start Install " + title);
+    logInfo("GlobalSettings.InstallMode: " + mode);
+    logInfo(">>>>>>>>>>>>>>>>>>>> Start Install " + title);
     co_await RunJob(job);
     const int code = mWorker.retcode();
     co_await NextFrame();
-    Debugger::Log(">>>>>>>>>>>>>>>>>>>> End Install " + title);
+    logInfo(">>>>>>>>>>>>>>>>>>>> End Install " + title);
     co_await NextFrame();
     callback.CallIfSet(code);
 }
@@ -63,19 +64,19 @@ int AppFileUpgrade::threadintallraw() {
     const int count = std::max(1, GlobalSettings::BaseFileCount());
     ResetProgress(0, static_cast<float>(count));
     SetUpgradeInfo(AppLanguages::LValue("LAN_INSTALL_GAME"));
-    Debugger::Log(fmt::format("App is Raw Asset package,Copy Raw to Persistent folder,File Count:{}", count));
+    logInfo(fmt::format("App is Raw Asset package,Copy Raw to Persistent folder,File Count:{}", count));
 
     Installation installation;
     for (const auto& [title, folder] : {std::pair("Runtime", "Runtimes/"), {"AssetBundle", "BundleAssets/"}}) {
         const std::string source = GlobalSettings::RawPath() + folder;
-        Debugger::Log(fmt::format("Copy {} \nform:[{}] \n to:[{}] \n", title, source,
-                                  GlobalSettings::ResPersistentPath() + folder));
+        logInfo(fmt::format("Copy {} \nform:[{}] \n to:[{}] \n", title, source,
+                            GlobalSettings::ResPersistentPath() + folder));
         if (Files::FolderExists(source)) installfolder(source, folder, installation);
     }
     if (IsStopping()) return UpgradeThread::kStopped;
     if (const auto version = VersionIn(GlobalSettings::RawPath())) installation.WriteLocalVersion(*version);
     curProgress = totalProgress.load();
-    Debugger::Log("Raw Install is finish");
+    logInfo("Raw Install is finish");
     return 0;
 }
 
@@ -93,25 +94,27 @@ void AppFileUpgrade::installfolder(const std::string& SourcePath, const std::str
 }
 
 int AppFileUpgrade::threadintallzip(const std::string& name) {
-    Debugger::Log("running in thread -> threadintallzip");
-    Debugger::Log("Start Install Zip file:" + name);
+    logInfo("running in thread -> threadintallzip");
+    if (name.empty()) logError(kNoName);
+    logInfo("Start Install Zip file:" + name);
     SetUpgradeInfo(AppLanguages::LValue("LAN_START_INSTALL_GAME"));
     ResetProgress(0, 1);
 
     const std::string entry = "assets/" + name, cache = GlobalSettings::CachPath();
     if (const int code = AppDLLImport::KvSpecifiedFileExtract(GlobalSettings::AppPath(), entry, cache)) {
-        Debugger::Error(fmt::format("AppDLLImport.KvSpecifiedFileExtract Failed [{}] \n{}\n{}\n{}", code,
-                                    GlobalSettings::AppPath(), entry, cache));
+        logError(fmt::format("AppDLLImport.KvSpecifiedFileExtract Failed [{}] \n{}\n{}\n{}", code,
+                             GlobalSettings::AppPath(), entry, cache));
         return code;
     }
-    Debugger::Log("Extract Install zip to Cache");
+    logInfo("Extract Install zip to Cache");
     return InstallArchive(cache + name);
 }
 
 int AppFileUpgrade::threaddownLoadAndIntallzip(const std::string& name, const std::string& urlPrefix) {
     const std::string archive = GlobalSettings::CachPath() + name, url = urlPrefix + name;
-    Debugger::Log("running in thread -> threaddownLoadAndIntallzip");
-    Debugger::Log(fmt::format("Start Install Zip file:{}\n{}\n{}\n", name, archive, url));
+    logInfo("running in thread -> threaddownLoadAndIntallzip");
+    if (name.empty()) logError(kNoName);
+    logInfo(fmt::format("Start Install Zip file:{}\n{}\n{}\n", name, archive, url));
     ResetProgress(0, 1);
     SetUpgradeInfo(AppLanguages::LValue("LAN_DOWNLOAD_GAME"));
     useDownloadProgress = true;
@@ -126,10 +129,10 @@ int AppFileUpgrade::InstallArchive(const std::string& archive) {
     const std::string unpacked = GlobalSettings::CachPath() + "Base";
     Files::RemoveFolder(unpacked);
     const int code = Extract(archive, unpacked);
-    Debugger::Log("Clean Install file in Cache");
+    logInfo("Clean Install file in Cache");
     if (IsStopping()) return UpgradeThread::kStopped;
     if (code != 0) {
-        Debugger::Error(fmt::format("AppDLLImport.FileExtract Failed [{}] \n{}\n{}", code, archive, unpacked));
+        logError(fmt::format("AppDLLImport.FileExtract Failed [{}] \n{}\n{}", code, archive, unpacked));
         Files::RemoveFolder(unpacked);
         return code;
     }

@@ -61,22 +61,22 @@ int Apply(const PatchList::Entry& entry, Installation& installation) {
 
 void AppFileUpgrade::UpgradeFile(const UpgradeList& lstUpgrade, const DelegateMethod& callback) {
     if (lstUpgrade.empty()) {
-        Debugger::Log("Upgrade List is null or empty");
+        logInfo("Upgrade List is null or empty");
         return callback.CallIfSet(true);
     }
-    Debugger::Log("Upgrade List :");
+    logInfo("Upgrade List :");
     for (const UpgradeFileInfo& package : lstUpgrade) {
-        Debugger::Log(fmt::format("\tfile: {} | size: {}", package.version, package.file_size));
+        logInfo(fmt::format("\tfile: {} | size: {}", package.version, package.file_size));
     }
     GameMain::AddRoutine(routine_start_update_file(lstUpgrade, callback));
 }
 
 Routine AppFileUpgrade::routine_start_update_file(UpgradeList lstUpgrade, DelegateMethod callback) {
-    Debugger::Log("Start Upgrade File");
+    logInfo("Start Upgrade File");
     const UpgradeThread::INVOKE_VOID job = [this, lstUpgrade] { return thread_updatefile(lstUpgrade); };
     co_await RunJob(job);
     callback.CallIfSet(mWorker.retcode() == 0);
-    Debugger::Log("End Upgrade File");
+    logInfo("End Upgrade File");
 }
 
 int AppFileUpgrade::thread_updatefile(const UpgradeList& lstUpgrade) {
@@ -103,7 +103,7 @@ int AppFileUpgrade::thread_updatefile(const UpgradeList& lstUpgrade) {
 
 int AppFileUpgrade::install_patch_zip(const std::string& ZipFilePath, const std::string& version) {
     const std::string cache = GlobalSettings::CachPath();
-    Debugger::Log("install_patch_zip -- begin install zipfile : " + ZipFilePath);
+    logInfo("install_patch_zip -- begin install zipfile : " + ZipFilePath);
     if (!Files::Exists(ZipFilePath)) {
         return Failure(kNoArchive, fmt::format("install_unzip -- zip file{} not exist! ", ZipFilePath));
     }
@@ -114,22 +114,22 @@ int AppFileUpgrade::install_patch_zip(const std::string& ZipFilePath, const std:
                                          code, ZipFilePath));
     }
 
-    Debugger::Log("install_patch_zip -- loading version");
+    logInfo("install_patch_zip -- loading version");
     PatchList list;
     if (list.wrapdicFilePatch(cache + PatchList::kFileName) != 0) {
-        deleteCacheFolder();
+        deleteCacheFolder(cache);
         return kBadPatchList;
     }
 
-    Debugger::Log("Start Patching Files");
+    logInfo("Start Patching Files");
     Installation installation;
     Installation::Announce(version);
     const int code = handlepatchfile(list, installation);
     if (IsStopping()) return UpgradeThread::kStopped;
-    deleteCacheFolder();
+    deleteCacheFolder(cache);
     if (code != 0) return kNotApplied;
     installation.WriteLocalVersion(version);
-    Debugger::Log("install_patch_zip -- install game thread end");
+    logInfo("install_patch_zip -- install game thread end");
     return 0;
 }
 

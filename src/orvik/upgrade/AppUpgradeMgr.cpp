@@ -162,7 +162,7 @@ Routine AppUpgradeMgr::Install(DelegateMethod callback) {
     const int installed = ParseInt(local_asset_version).value_or(0), packaged = ParseInt(app_asset_version).value_or(0);
     Debugger::Log(
         fmt::format("Check Install Version info-> version_current:{}  local_base_version:{}", installed, packaged));
-    if (installed < packaged || mMustReinstall) {
+    if (std::exchange(mMustReinstall, false) || installed < packaged) {
         AppFileUpgrade::getInstance().InstallBase([callback](const Value& code) {
             if (code == Value(0)) return callback.CallIfSet(STATE_SUCCESS);
             FailAfterAlert(fmt::format("{}:{}", AppLanguages::LValue("LAN_INSTALL_ERROR"), code.ToString()), callback);

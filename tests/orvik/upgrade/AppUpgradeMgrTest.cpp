@@ -197,6 +197,17 @@ TEST_F(Upgrading, APackageThatFailsHalfWayKeepsTheOldVersionAndIsNeverStartedOn)
     EXPECT_EQ(Installed(), TreeOf(1));
 }
 
+TEST_F(Upgrading, AMixedTreeIsInstalledAgainOnlyOnce) {
+    Launch("net");
+    SetHome({{"res_version.txt", "3"}, {"res_version.next", "4"}});
+    mServer.Answer("/2-3.zip", {.status = 404});
+    ExpectAlert("upgrade of 4 MB", "retcode:[404]");
+    ServeUpgrades();
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(Home(), TreeOf(3));
+    EXPECT_THAT(RequestsFor("/base.zip"), SizeIs(1));
+}
+
 TEST_F(Upgrading, TheScreenFollowsADownloadAndQuittingEndsItQuietly) {
     Launch("net");
     mServer.Answer("/base.zip", {.body = std::string(1000, 'x'), .cutAfter = 400, .stalls = true});
