@@ -31,7 +31,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 out vec3 vPosition;
 out vec3 vNormal;
-out vec2 vUv;
+centroid out vec2 vUv;
 out vec4 vColor;
 
 void placeVertex(vec3 position) {
@@ -48,7 +48,7 @@ inline constexpr const char* kStandardVertexStage = "void main() { placeVertex(a
 inline constexpr const char* kFragment = R"(
 in vec3 vPosition;
 in vec3 vNormal;
-in vec2 vUv;
+centroid in vec2 vUv; // else, with anti-aliasing, it runs past an edge and leaves a seam between tiles
 in vec4 vColor;
 out vec4 outColor;
 
