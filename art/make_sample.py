@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the sample's pictures, models, map and sounds. Its screens and scripts are written by hand."""
+"""Makes the sample's pictures, models, map and sounds. Its screens, scene, effect and scripts are written by hand."""
 
 from sample import figures, icons, meadow, sounds, start_picture
 

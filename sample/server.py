@@ -27,11 +27,11 @@ NUMBER_FORMS = {0x7A: (127, ">b"), 0x7B: (32766, ">h"), 0x7C: (2147483646, ">i")
 LOGIN, ENTER, LEAVE, WALK, ATTACK, SAY = range(1, 7)
 
 WIDTH, DEPTH = 40, 60
-START = (20, 22)
-VILLAGERS = {("Mira", "rose"): [(16, 23), (15, 28), (18, 28), (16, 20)],
-             ("Tobin", "violet"): [(23, 28), (26, 29), (21, 31), (22, 25)],
-             ("Wren", "sky"): [(12, 29), (7, 31), (14, 31), (18, 38)]}
-SLIMES = {"Blip": (26, 21), "Plop": (29, 24), "Gloop": (32, 19)}
+START = (19, 22)
+VILLAGERS = {("Mira", "rose"): [(16, 23), (19, 26), (18, 28), (16, 20)],
+             ("Tobin", "violet"): [(25, 28), (27, 29), (21, 28), (29, 29)],
+             ("Wren", "sky"): [(12, 28), (7, 31), (14, 30), (18, 38)]}
+SLIMES = {"Blip": (23, 22), "Plop": (28, 24), "Gloop": (27, 19)}
 # The client shows "#512" as a link to that item, and ":3" as a picture.
 REPLIES = ["#512 is my favourite in your bag :3", "Will you swap your #77 for a cake? :D", "The ducks think so too :)"]
 
@@ -109,7 +109,7 @@ class Meadow:
         slime = self._actors.get(target_id)
         if not slime or slime.look != "slime" or slime.health == 0:
             return
-        damage = random.randint(26, 38)
+        damage = random.randint(34, 45)
         slime.health = max(0, slime.health - damage)
         self._tell_all(packet(ATTACK, player.id, slime.id, damage, slime.health))
         if slime.health == 0:

@@ -29,7 +29,8 @@ LANDMARKS = [("red_cottage", 13, 34.5, -20, 1), ("teal_cottage", 22.5, 35.5, 18,
              ("campfire", 17.5, 25.5, 0, 1), ("cherry", 9.8, 28.5, 20, 1), ("cherry", 31.5, 33, 160, 0.9),
              ("oak", 25.5, 40, 0, 1.1), ("fence", 25.6, 31.6, 8, 1), ("fence", 10.8, 32, -10, 1),
              ("rock", 14.6, 18.5, 30, 1), ("bush", 13.8, 25, 0, 1), ("bush", 20, 33, 40, 1),
-             ("bush", 24.5, 14, 10, 1.1), ("rock", 30, 16, 200, 1.2), ("red_cottage", 27, 47, 15, 1)]
+             ("bush", 24.5, 14, 10, 1.1), ("rock", 30, 16, 200, 1.2), ("red_cottage", 27, 47, 15, 1),
+             *(("fence", x, 7.2, 0, 1) for x in range(1, WIDTH, 2) if x not in (17, 19, 21))]
 
 
 def is_inside(ellipse, x, z, margin=0):
@@ -62,7 +63,7 @@ def plant(dice):
 
 def walk_grid(things):
     def is_free(x, z):
-        return (2 < x < WIDTH - 2 and 3 < z < DEPTH - 9 and not any(is_inside(part, x, z, 0.4) for part in POND) and
+        return (2 < x < WIDTH - 2 and 8 < z < DEPTH - 9 and not any(is_inside(part, x, z, 0.4) for part in POND) and
                 all(math.dist((x, z), thing[1:3]) > RADII[thing[0]] for thing in things))
 
     return "".join("1" if is_free(x + 0.5, z + 0.3) else "0" for z in range(DEPTH) for x in range(WIDTH))

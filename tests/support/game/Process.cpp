@@ -20,8 +20,11 @@ constexpr std::chrono::seconds kPatience(180);
 
 }  // namespace
 
-Process::Process(const std::string& workingFolder, std::vector<std::string> arguments) {
-    std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvik");
+std::string Process::Orvik() {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvik");
+}
+
+Process::Process(const std::string& workingFolder, std::vector<std::string> arguments, std::string program) {
     std::vector<char*> argv{program.data()};
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -9,10 +9,13 @@
 
 namespace Testing {
 
-// A run of the real `orvik` program, which is killed if it outlives this.
+// A run of a program, as a rule the real `orvik`, which is killed if it outlives this.
 class Process {
 public:
-    Process(const std::string& workingFolder, std::vector<std::string> arguments);
+    // The `orvik` that was built with these tests.
+    static std::string Orvik();
+
+    Process(const std::string& workingFolder, std::vector<std::string> arguments, std::string program = Orvik());
     Process(const Process&) = delete;
     ~Process();
 

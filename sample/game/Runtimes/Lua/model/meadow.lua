@@ -13,7 +13,7 @@ function meadow.load()
     navigation:SetSceneMap(meadow.map)
     meadow.camera = Orvik.MapCameraController.CreateToMainCamera()
     meadow.camera:SetSceneMap(meadow.map)
-    meadow.camera:SetPosition(Vector3.New(20.5, 0, 27))
+    meadow.camera:SetPosition(Vector3.New(19.5, 0, 27))
     events.emit("MEADOW_LOADED")
 end
 
@@ -23,6 +23,7 @@ events.on("ENTER", function(id, name, look, x, y, health)
 end)
 
 events.on("LEAVE", function(id)
+    print(actors[id].name .. " has left")
     actors[id]:remove()
     actors[id] = nil
 end)

@@ -37,6 +37,7 @@ end
 -- `onHit` is called at the event "hit" of the action.
 function Actor:swingAt(target, onHit)
     self.onHit = onHit
+    self.avatar.Motion:SetStay()
     self.avatar.Motion:TurnToPoint(target.avatar.PosPoint)
     self.avatar.Actions:PlayToQueue("attack;idle", true)
 end
