@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The sample's two servers, on loopback: the game's, and a web server for upgrades. docs/protocol.md has the wire format.
+"""The sample's two servers, on loopback: the game's, which speaks docs/protocol.md, and a web server for upgrades.
 
     sample/server.py FOLDER     serves the upgrades in FOLDER on port 8000, and the game on port 8001
 """
@@ -248,7 +248,8 @@ class UpgradeServer(Server):
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    print(f"Upgrades on port {UpgradeServer(sys.argv[1], 8000).port}, the game on port {GameServer(8001).port}", flush=True)
+    upgrades, game = UpgradeServer(sys.argv[1], 8000), GameServer(8001)
+    print(f"Serving upgrades on port {upgrades.port} and the game on port {game.port}", flush=True)
     try:
         threading.Event().wait()
     except KeyboardInterrupt:

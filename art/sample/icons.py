@@ -94,8 +94,8 @@ def items():
                           .disc(31, 41, 7, CREAM).disc(52, 28, 6, CREAM).disc(67, 45, 6, CREAM),
         "key": icon().line(arc(31, 32, 15, 15), 10, darker(GOLD)).line([(43, 44), (78, 79)], 10, darker(GOLD))
                      .line([(64, 66), (55, 75)], 9, darker(GOLD)).line(arc(31, 32, 15, 15), 4, GOLD),
-        "apple": icon().line([(47, 32), (44, 13)], 6, WOOD).ellipse(60, 19, 12, 6, LEAF).ellipse(37, 56, 23, 28, "#E04848")
-                       .ellipse(59, 56, 23, 28, "#E04848").ellipse(30, 47, 5, 9, ROSE),
+        "apple": icon().line([(47, 32), (44, 13)], 6, WOOD).ellipse(60, 19, 12, 6, LEAF)
+                       .ellipse(37, 56, 23, 28, "#E04848").ellipse(59, 56, 23, 28, "#E04848").ellipse(30, 47, 5, 9, ROSE),
         "scroll": icon().box(22, 18, 74, 78, WHITE).box(14, 11, 82, 25, darker(SAND), 7)
                         .box(14, 71, 82, 85, darker(SAND), 7).line([(33, 38), (63, 38)], 4, STONE)
                         .line([(33, 48), (63, 48)], 4, STONE).line([(33, 58), (50, 58)], 4, STONE),

@@ -52,9 +52,10 @@ def plant(dice):
     for _ in range(1500):
         x, z = round(dice.uniform(0, WIDTH), 1), round(dice.uniform(1, DEPTH), 1)
         is_forest = not (4 < x < WIDTH - 4 and z < DEPTH - 10)
+        room = 1.6 if is_forest else 3.6
         is_taken = (any(is_inside(area, x, z, 1.5) for area in (GREEN, GLADE, *POND, (20, 23, 11, 14))) or
                     any(math.dist((x, z), point) < 2 for point in paths) or
-                    any(math.dist((x, z), thing[1:3]) < RADII[thing[0]] + (1.6 if is_forest else 3.6) for thing in things))
+                    any(math.dist((x, z), thing[1:3]) < RADII[thing[0]] + room for thing in things))
         if not is_taken:
             kinds = ("bush", "bush", "rock") if z < 12 and not is_forest else ("fir", "fir", "oak", "oak", "bush")
             things.append((dice.choice(kinds), x, z, dice.randrange(360), round(dice.uniform(0.85, 1.2), 2)))
@@ -63,7 +64,7 @@ def plant(dice):
 
 def walk_grid(things):
     def is_free(x, z):
-        return (2 < x < WIDTH - 2 and 8 < z < DEPTH - 9 and not any(is_inside(part, x, z, 0.4) for part in POND) and
+        return (4 < x < WIDTH - 4 and 8 < z < DEPTH - 10 and not any(is_inside(part, x, z, 0.4) for part in POND) and
                 all(math.dist((x, z), thing[1:3]) > RADII[thing[0]] for thing in things))
 
     return "".join("1" if is_free(x + 0.5, z + 0.3) else "0" for z in range(DEPTH) for x in range(WIDTH))

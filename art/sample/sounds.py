@@ -33,7 +33,8 @@ def tune():
     """Notes are semitones above middle C, one to a beat. What rings past the end is heard at the start."""
     melody = [7, 12, 16, 14, 12, None, 7, None, 9, 12, 16, 19, 16, None, None, None,
               17, 16, 14, 12, 9, None, 12, None, 7, 11, 14, 16, 14, None, None, None]
-    bass = [note for root in (-12, -15, -19, -17) for note in (root, None, root + 7, None, root + 12, None, root + 7, None)]
+    bass = [note for root in (-12, -15, -19, -17)
+            for note in (root, None, root + 7, None, root + 12, None, root + 7, None)]
     beat = round(0.36 * RATE)
     samples = [0] * (len(melody) * beat)
     for voice, loudness in ((melody, 1), (bass, 0.7)):

@@ -52,7 +52,7 @@ TEST_F(Sample, TheTourGoesFromInstallationToQuit) {
 
     const Engine::Color pond{0.38f, 0.75f, 0.88f}, gold{0.96f, 0.78f, 0.29f}, stage{0.8f, 0.91f, 0.88f};
     EXPECT_GT(CountIn("03-meadow", pond, {0, 150, 400, 250}), 5000);
-    EXPECT_GT(CountIn("05-attack", gold, {660, 350, 160, 100}), 100) << "the floating word";
+    EXPECT_GT(CountIn("05-attack", gold, {700, 355, 80, 40}), 100) << "the floating word";
     const Engine::Rect leftOfTheModel{270, 220, 70, 200};
     EXPECT_LT(CountIn("10-character-turned", stage, leftOfTheModel), CountIn("09-character", stage, leftOfTheModel))
         << "the sword swings into it";
