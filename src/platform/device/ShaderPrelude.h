@@ -31,7 +31,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 out vec3 vPosition;
 out vec3 vNormal;
-centroid out vec2 vUv;
+out vec2 vUv;
 out vec4 vColor;
 
 void placeVertex(vec3 position) {
@@ -48,14 +48,16 @@ inline constexpr const char* kStandardVertexStage = "void main() { placeVertex(a
 inline constexpr const char* kFragment = R"(
 in vec3 vPosition;
 in vec3 vNormal;
-centroid in vec2 vUv; // else, with anti-aliasing, it runs past an edge and leaves a seam between tiles
+in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
 
-// A picture that is shown once must not be filtered with its own opposite edge, though its texture repeats.
+// A picture that is shown once must not be filtered with its own opposite edge, though its texture repeats. With
+// anti-aliasing, the pixels on an edge are shaded at a point that may lie beyond it.
 vec4 baseColor() {
     vec2 margin = 0.5 / vec2(textureSize(_MainTex, 0));
-    vec2 uv = mix(vUv, clamp(vUv, margin, 1.0 - margin), lessThanEqual(abs(vUv - 0.5), vec2(0.5)));
+    vec2 reach = 0.5 + fwidth(vUv) * float(_MainTexTiling == vec4(1.0, 1.0, 0.0, 0.0));
+    vec2 uv = mix(vUv, clamp(vUv, margin, 1.0 - margin), lessThanEqual(abs(vUv - 0.5), reach));
     return texture(_MainTex, uv) * vColor * _Color;
 }
 

@@ -132,8 +132,15 @@ TEST_F(Rendering, TexturesStandUprightTileAndShowWhatIsPainted) {
 TEST_F(Rendering, ATextureThatIsShownOnceDoesNotBleedAtItsEdges) {
     const Ref<Texture2D> texture = Checker();
     texture->SetFilterMode(FilterMode::Bilinear);
-    Show(Paint(kWhite), {100, 50, 0}).SharedMaterial()->SetMainTexture(texture);
+    auto& quad = Show(Paint(kWhite), {100, 50, 0});
+    quad.SharedMaterial()->SetMainTexture(texture);
     EXPECT_THAT(Shoot().At(80, 30), IsColor(kRed));
+
+    // The edge now covers a part of the pixel, but not its middle.
+    QualitySettings::SetAntiAliasing(4);
+    quad.transform().SetPosition({100.6f, 50, 0});
+    const Color32 edge = Shoot().At(80, 30);
+    EXPECT_GT(edge.r, edge.g + 30);
 }
 
 TEST_F(Rendering, AnAssetAtAnEndedOnesAddressIsNotMistakenForIt) {
