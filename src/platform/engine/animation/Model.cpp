@@ -55,6 +55,13 @@ void Place(Transform& transform, const tinygltf::Node& node) {
     transform.SetLocalScale(VectorOf(node.scale, Vector4(1)));
 }
 
+// The bound leaves room to square a number in a float.
+bool HasSoundPlace(const tinygltf::Node& node) {
+    const auto fits = [](double number) { return std::abs(number) < 1e18; };
+    return std::ranges::all_of(std::array{&node.matrix, &node.translation, &node.rotation, &node.scale},
+                               [&](const auto* numbers) { return std::ranges::all_of(*numbers, fits); });
+}
+
 // Clips and templates find objects by their paths.
 std::string UniqueName(std::string name, int node, Transform& parent) {
     std::ranges::replace(name, '/', '_');
@@ -125,6 +132,7 @@ private:
     void AddNode(int index, SceneObject& parent) {
         const tinygltf::Node& node = GltfFile::At(mFile.nodes, index, "node");
         if (mObjects[index]) throw FormatError(fmt::format("node {} has more than one parent", index));
+        if (!HasSoundPlace(node)) throw FormatError(fmt::format("the place of node {} is out of range", index));
         SceneObject& object = mModel.AddObject(UniqueName(node.name, index, parent.transform()), parent);
         mObjects[index] = &object;
         Place(object.transform(), node);

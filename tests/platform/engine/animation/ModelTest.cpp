@@ -64,6 +64,7 @@ TEST_F(Models, WithAFaultAreRefusedClearly) {
         {R"("count": 3, "type": "VEC2")", R"("count": 2, "type": "VEC2")", "not every vertex has a TEXCOORD_0"},
         {R"("byteLength": 200)", R"("byteLength": 201)", "buffer view 1 overruns"},
         {R"("children": [1, 2])", R"("children": [1, 0])", "more than one parent"},
+        {R"("mesh": 0)", R"("scale": [1, 1e300, 1])", "the place of node 1 is out of range"},
         {R"("mesh": 0)", R"("mesh": 0, "skin": 7)", "there is no skin 7"},
         {R"("material": 0)", R"("indices": 1)", "wrong kind of elements"},
         {R"("material": 0)", R"("indices": 9)", "accessor"},
