@@ -9,7 +9,6 @@
 #include "platform/device/WindowEvents.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/graphics/QualitySettings.h"
-#include "platform/engine/media/AudioOutput.h"
 
 namespace Device {
 
@@ -78,7 +77,6 @@ struct Window::State {
 Window::Window(const std::string& title, int width, int height)
     : mState(std::make_unique<State>(title, width, height)) {
     GraphicsDevice::SetCurrent(&mState->renderer);
-    AudioOutput::UseSoundCard();
     SDL_StartTextInput();
     PollEvents();
 }
