@@ -23,8 +23,9 @@ constexpr auto kPreface = R"(# What scripts see
 Written by `scripts/script-api` from the export lists in `src/orvik/script/`. Do not edit it.
 
 `Class.Name` belongs to the class; `object:Name()` and `object.Name` to its objects, which also have the members of the
-class's base. `type?` may be nil or left out. `(...)` reads its own arguments; [protocol.md](protocol.md) describes those of
-`Network`. An `Event` has `AddListener`, `RemoveListener`, `RemoveAllListeners` and `Invoke`.)";
+class's base. `type?` may be nil or left out. `...` is any number of any values. [protocol.md](protocol.md) says more
+of `Network`, whose buffers and blobs are numbered handles.
+An `Event` has `AddListener`, `RemoveListener`, `RemoveAllListeners` and `Invoke`.)";
 
 bool IsCallbackType(const ScriptClass& type) {
     return !type.GetKind() && type.Members().empty();
@@ -40,17 +41,17 @@ std::string TitleOf(const ScriptClass& type) {
     return IsHidden(type) ? type.Name() : type.ToString();
 }
 
-std::string ParametersOf(const Member& member, const Overload& overload) {
-    if (overload.mostCount == INT32_MAX) return "...";
+std::string ResultOf(const Member& member, const Overload& overload) {
+    const std::string name = overload.resultName(member.state);
+    return name.empty() ? "" : ": " + name;
+}
+
+std::string SignatureOf(const Member& member, const Overload& overload) {
+    if (overload.mostCount == INT32_MAX) return overload.signature;
     std::vector<std::string> names;
     for (const Binding::Parameter& parameter : overload.parameters.subspan(member.role == Role::Method))
         names.push_back(parameter.typeName(member.state));
-    return Runtime::Text::Join(names, ", ");
-}
-
-std::string ResultOf(const Member& member, const Overload& overload) {
-    const std::string name = overload.mostCount == INT32_MAX ? "" : overload.resultName(member.state);
-    return name.empty() ? "" : ": " + name;
+    return "(" + Runtime::Text::Join(names, ", ") + ")" + ResultOf(member, overload);
 }
 
 bool Has(const ScriptClass& type, const std::string& name, Role role) {
@@ -68,8 +69,8 @@ std::string LineOf(const ScriptClass& type, const Member& member, const Overload
     if (member.name == ".gui") return "reading any other name gives the element with that update key";
     if (member.name == ".sui") return "assigning to any other name sets, shows or hides that element";
     switch (member.role) {
-        case Role::Static: return fmt::format("`{}({}){}`", classWide, ParametersOf(member, overload), result);
-        case Role::Method: return fmt::format("`object:{}({}){}`", member.name, ParametersOf(member, overload), result);
+        case Role::Static: return fmt::format("`{}{}`", classWide, SignatureOf(member, overload));
+        case Role::Method: return fmt::format("`object:{}{}`", member.name, SignatureOf(member, overload));
         case Role::StaticGetter: return property(classWide, Role::StaticSetter);
         case Role::Getter: return property("object." + member.name, Role::Setter);
         default: return "";

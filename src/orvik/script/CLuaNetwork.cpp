@@ -63,8 +63,8 @@ private:
 };
 
 template <class Function>
-void Define(const Binding::Module& table, const char* name, Function) {
-    table.Function(name, [](Stack stack) {
+void Define(const Binding::Module& table, const char* name, const char* signature, Function) {
+    table.Function(name, signature, [](Stack stack) {
         if constexpr (std::is_void_v<std::invoke_result_t<Function, Call>>) {
             Function()(Call(stack));
             return 0;
@@ -84,20 +84,24 @@ std::optional<uint32_t> BlobUnlessEmpty(Bytes bytes) {
 }
 
 void DefineBuffers(const Binding::Module& table) {
-    Define(table, "createCBytesBuffer", [](Call) { return state.buffers.Push(std::make_shared<CDataBuffer>()); });
-    Define(table, "deleteCBytesBuffer", [](Call c) { state.buffers.Remove(c.Number<uint32_t>(1)); });
-    Define(table, "clearCBytesBuffer", [](Call c) { c.Buffer()->clear(); });
-    Define(table, "getCBytesBufferSize", [](Call c) { return c.Buffer()->getSize(); });
+    Define(table, "createCBytesBuffer", "(): integer",
+           [](Call) { return state.buffers.Push(std::make_shared<CDataBuffer>()); });
+    Define(table, "deleteCBytesBuffer", "(buffer: integer)",
+           [](Call c) { state.buffers.Remove(c.Number<uint32_t>(1)); });
+    Define(table, "clearCBytesBuffer", "(buffer: integer)", [](Call c) { c.Buffer()->clear(); });
+    Define(table, "getCBytesBufferSize", "(buffer: integer): integer", [](Call c) { return c.Buffer()->getSize(); });
 
-    Define(table, "readnumber", [](Call c) { return Codec::readnumber(c.Buffer()); });
-    Define(table, "writenumber", [](Call c) { Codec::writenumber(c.Buffer(), c.Number<uint64_t>(c.Last())); });
-    Define(table, "readnumber64", [](Call c) { return std::to_string(Codec::readnumber(c.Buffer())); });
-    Define(table, "writenumber64", [](Call c) {
+    Define(table, "readnumber", "(buffer: integer): integer", [](Call c) { return Codec::readnumber(c.Buffer()); });
+    Define(table, "writenumber", "(buffer: integer, integer)",
+           [](Call c) { Codec::writenumber(c.Buffer(), c.Number<uint64_t>(c.Last())); });
+    Define(table, "readnumber64", "(buffer: integer): string",
+           [](Call c) { return std::to_string(Codec::readnumber(c.Buffer())); });
+    Define(table, "writenumber64", "(buffer: integer, digits: string)", [](Call c) {
         CDataBuffer* buffer = c.Buffer();
         Codec::writenumber(buffer, c.HasText(c.Last()) ? Codec::ParseUnsigned(c.Text(c.Last())) : 0);
     });
-    Define(table, "readstring", [](Call c) { return Codec::readstring(c.Buffer()); });
-    Define(table, "writestring", [](Call c) {
+    Define(table, "readstring", "(buffer: integer): string", [](Call c) { return Codec::readstring(c.Buffer()); });
+    Define(table, "writestring", "(buffer: integer, string)", [](Call c) {
         CDataBuffer* buffer = c.Buffer();
         if (!c.HasText(c.Last())) throw Error("There is no text to write");
         Codec::writestring(buffer, c.Text(c.Last()));
@@ -105,20 +109,20 @@ void DefineBuffers(const Binding::Module& table) {
 }
 
 void DefineBlobs(const Binding::Module& table) {
-    Define(table, "readbytes",
+    Define(table, "readbytes", "(buffer: integer): integer?",
            [](Call c) { return BlobUnlessEmpty(Codec::readbytes(c.Buffer(), Codec::readnumber(c.Buffer()))); });
-    Define(table, "writebytes", [](Call c) {
+    Define(table, "writebytes", "(buffer: integer, blob: integer)", [](Call c) {
         CDataBuffer* buffer = c.Buffer();
         if (const auto blob = c.Blob(c.Last())) Codec::writebytes(buffer, *blob);
     });
-    Define(table, "deletebytes", [](Call c) { state.blobs.Remove(c.Number<uint32_t>(c.Last())); });
-    Define(table, "readbytes_fromfile", [](Call c) {
+    Define(table, "deletebytes", "(blob: integer)", [](Call c) { state.blobs.Remove(c.Number<uint32_t>(c.Last())); });
+    Define(table, "readbytes_fromfile", "(path: string): integer?", [](Call c) {
         const std::string path = c.Text(c.Last());
         Bytes bytes;
         if (Files::Exists(path)) Debugger::Guard([&] { bytes = Files::ReadAll(path); });
         return BlobUnlessEmpty(std::move(bytes));
     });
-    Define(table, "writebytes_tofile", [](Call c) {
+    Define(table, "writebytes_tofile", "(blob: integer, path: string)", [](Call c) {
         if (const auto blob = c.Blob(1)) Debugger::Guard([&] { Files::Replace(c.Text(2), *blob); });
     });
 }
@@ -143,23 +147,29 @@ DelegateMsgMethod StateHandler(const Ref<Binding::ScriptValue>& globals, const R
 }
 
 void DefineConnections(const Binding::Module& table) {
-    Define(table, "addConnection", [](Call c) {
-        return Network().AddConnection(c.Text(1), c.Number(2), c.Number(3), c.Flag(4),
-                                       StateHandler(c.Globals(), c.Function(5)));
-    });
-    Define(table, "closeConnection", [](Call c) { Network().CloseConnection(c.Text(1), c.Number(2)); });
-    Define(table, "checkConnectionExist",
+    Define(table, "addConnection",
+           "(host: string, port: integer, timeout: integer, block: boolean, function(string, integer)?): boolean",
+           [](Call c) {
+               return Network().AddConnection(c.Text(1), c.Number(2), c.Number(3), c.Flag(4),
+                                              StateHandler(c.Globals(), c.Function(5)));
+           });
+    Define(table, "closeConnection", "(host: string, port: integer)",
+           [](Call c) { Network().CloseConnection(c.Text(1), c.Number(2)); });
+    Define(table, "checkConnectionExist", "(host: string, port: integer): boolean",
            [](Call c) { return Network().GetConnection(c.Text(1), c.Number(2)) != nullptr; });
-    Define(table, "checkConnected", [](Call c) { return Network().CheckNetConnected(c.Text(1), c.Number(2)); });
-    Define(table, "sendTo", [](Call c) {
-        Network().SendProtocolMessage(c.Text(1), c.Number(2), c.Number(3), c.Number(4), c.Buffer(5)->Buffer());
-    });
-    Define(table, "getSpeed", [](Call) { return Network().NetSpeed(); });
+    Define(table, "checkConnected", "(host: string, port: integer): boolean",
+           [](Call c) { return Network().CheckNetConnected(c.Text(1), c.Number(2)); });
+    Define(table, "sendTo", "(host: string, port: integer, protocol: integer, correlation: integer, buffer: integer)",
+           [](Call c) {
+               Network().SendProtocolMessage(c.Text(1), c.Number(2), c.Number(3), c.Number(4), c.Buffer(5)->Buffer());
+           });
+    Define(table, "getSpeed", "(): integer", [](Call) { return Network().NetSpeed(); });
 
-    Define(table, "setHeartBeatInternal", [](Call c) { Network().HeartBeatInternal = c.Number(1); });
-    Define(table, "setHeartBeatProtocode", [](Call c) { Network().HeartBeatProtocode = c.Number(1); });
-    Define(table, "setMaxNetPackageBufferCount", [](Call c) { Network().MaxNetPackageBufferCount = c.Number(1); });
-    Define(table, "addIgnorableProtocode", [](Call c) { Network().AddIgnorableProtocode(c.Number(1)); });
+    Define(table, "setHeartBeatInternal", "(integer)", [](Call c) { Network().HeartBeatInternal = c.Number(1); });
+    Define(table, "setHeartBeatProtocode", "(integer)", [](Call c) { Network().HeartBeatProtocode = c.Number(1); });
+    Define(table, "setMaxNetPackageBufferCount", "(integer)",
+           [](Call c) { Network().MaxNetPackageBufferCount = c.Number(1); });
+    Define(table, "addIgnorableProtocode", "(integer)", [](Call c) { Network().AddIgnorableProtocode(c.Number(1)); });
 }
 
 DelegateMsgMethod AsText(const Ref<LuaFunction>& fn) {
@@ -185,20 +195,23 @@ DelegateMsgMethod IntoFile(const std::string& path, const Ref<LuaFunction>& fn) 
 }
 
 void DefineHttp(const Binding::Module& table) {
-    Define(table, "httpRequest",
+    Define(table, "httpRequest", "(url: string, head: string, timeout: integer, function(integer, string)?)",
            [](Call c) { Network().HttpGetRequest(c.Text(1), c.Text(2), c.Number(3), AsText(c.Function(4))); });
-    Define(table, "httpRequestPost", [](Call c) {
-        Network().HttpPostRequest(c.Text(1), c.Text(2), c.Text(3), c.Number(4), AsText(c.Function(5)));
-    });
-    Define(table, "httpUploadFile", [](Call c) {
-        Network().HttpUploadFile(c.Text(1), c.Text(2), c.Text(3), c.Number(4), AsText(c.Function(5)));
-    });
-    Define(table, "httpDownload",
+    Define(table, "httpRequestPost",
+           "(url: string, form: string, head: string, timeout: integer, function(integer, string)?)", [](Call c) {
+               Network().HttpPostRequest(c.Text(1), c.Text(2), c.Text(3), c.Number(4), AsText(c.Function(5)));
+           });
+    Define(table, "httpUploadFile",
+           "(url: string, path: string, head: string, timeout: integer, function(integer, string)?)", [](Call c) {
+               Network().HttpUploadFile(c.Text(1), c.Text(2), c.Text(3), c.Number(4), AsText(c.Function(5)));
+           });
+    Define(table, "httpDownload", "(url: string, head: string, timeout: integer, function(integer, blob: integer?)?)",
            [](Call c) { Network().HttpGetRequest(c.Text(1), c.Text(2), c.Number(3), AsBlob(c.Function(4))); });
-    Define(table, "httpDownloadTo", [](Call c) {
-        Debugger::Guard([&] { Files::CreateFolder(Files::FolderOf(c.Text(4))); });
-        Network().HttpGetRequest(c.Text(1), c.Text(2), c.Number(3), IntoFile(c.Text(4), c.Function(5)));
-    });
+    Define(table, "httpDownloadTo", "(url: string, head: string, timeout: integer, path: string, function(integer)?)",
+           [](Call c) {
+               Debugger::Guard([&] { Files::CreateFolder(Files::FolderOf(c.Text(4))); });
+               Network().HttpGetRequest(c.Text(1), c.Text(2), c.Number(3), IntoFile(c.Text(4), c.Function(5)));
+           });
 }
 
 }  // namespace

@@ -44,12 +44,12 @@ int TrackEvent(Stack stack) {
 
 void OpenFrameworkLibs(Binding::LuaState& state) {
     const Binding::Module globals(state);
-    globals.Function("print_tag", &PrintTag);
+    globals.Function("print_tag", "(tag: string, ...)", &PrintTag);
     globals.Function("warn", [](Stack stack) { return LuaLog(stack, Debugger::TAG_WARN, 1); });
     globals.Function("error", [](Stack stack) { return LuaLog(stack, Debugger::TAG_ERROR, 1); });
     state.SetGlobal("DEBUG_MODE", GlobalSettings::DEBUG_MODE());
     globals.Function("HostGC", &GameMain::CollectGarbage);
-    globals.Function("TRACK_EVNET", &TrackEvent);
+    globals.Function("TRACK_EVNET", "(string, seconds: number)", &TrackEvent);
 }
 
 }  // namespace Orvik

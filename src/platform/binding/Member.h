@@ -29,6 +29,8 @@ struct Overload {
     std::string (*resultName)(LuaState& state);
     int leastCount;
     int mostCount;
+    // For the reference, of one that reads the stack itself.
+    const char* signature = "(...)";
 };
 
 // What scripts reach under one name. Every call from Lua into the host passes through Dispatch, which chooses the

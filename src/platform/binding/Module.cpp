@@ -18,6 +18,12 @@ void Module::Declare(std::initializer_list<const char*> names) const {
     for (const char* name : names) Publish(name);
 }
 
+void Module::Function(const char* name, const char* signature, int (*function)(Stack)) const {
+    Overload overload = Wrap(function);
+    overload.signature = signature;
+    AddFunction(name, overload);
+}
+
 void Module::CallbackConstructors(std::initializer_list<const char*> names) const {
     const Stack stack = mState.Top();
     const StackGuard guard(stack);

@@ -151,6 +151,8 @@ public:
     }
 
     void Function(const char* name, auto function) const { AddFunction(name, Wrap(+function)); }
+    // One that reads the stack itself. Nothing is checked against its signature, which the reference shows.
+    void Function(const char* name, const char* signature, int (*function)(Stack)) const;
     // `name(function [, table])`, which gives a callback.
     void CallbackConstructors(std::initializer_list<const char*> names) const;
 
