@@ -73,7 +73,7 @@ GltfFile::GltfFile(const Bytes& file) {
         }
         for (const nlohmann::json& image : contents.value("images", nlohmann::json::array())) {
             if (!image.contains("bufferView")) throw FormatError("an image lies outside the model's file");
-            mImages.push_back({image.value("name", ""), image.at("bufferView").get<int>()});
+            mImages.push_back({image.value("name", ""), ToInt(image.at("bufferView").get<double>())});
         }
         // The parser would open any file that these name, and read any range.
         contents.erase("buffers");

@@ -68,6 +68,7 @@ TEST_F(Models, WithAFaultAreRefusedClearly) {
         {R"("mesh": 0)", R"("mesh": 0, "skin": 7)", "there is no skin 7"},
         {R"("material": 0)", R"("indices": 1)", "wrong kind of elements"},
         {R"("material": 0)", R"("indices": 9)", "accessor"},
+        {R"({"bufferView": 1})", R"({"bufferView": 3e38})", "there is no buffer view 2147483647"},
         {R"({"bufferView": 1})", R"({"uri": "/etc/passwd"})", "outside the model's file"},
         {R"("byteLength": 236)", R"("uri": "/etc/passwd")", "outside the model's file"}};
     for (const auto& fault : cases) {
