@@ -9,7 +9,7 @@
 namespace Orvik {
 namespace {
 
-constexpr Gui::Size kButton{100, 60};
+constexpr Gui::Size kLogButton{100, 60};
 
 Color ColorOf(const std::string& tag) {
     if (tag == Debugger::TAG_ERROR) return Gui::kRed;
@@ -18,7 +18,7 @@ Color ColorOf(const std::string& tag) {
 
 bool CountButton(const char* caption, int count, Color color) {
     Gui::SetColor(color);
-    return Gui::Button(fmt::format("{}({})", caption, count), kButton);
+    return Gui::Button(fmt::format("{}({})", caption, count), kLogButton);
 }
 
 void SaveErrorLog() {
@@ -43,7 +43,7 @@ void ConsoleView::area_LogConsole(Loger& mLoger) {
 void ConsoleView::DrawLogButtons(Loger& log) {
     const Gui::Row row;
     Gui::Space(4);
-    if (Gui::Button("Clear", kButton)) log.ClearMessage();
+    if (Gui::Button("Clear", kLogButton)) log.ClearMessage();
     Gui::Space(4);
     for (const auto& [caption, tag] : {std::pair{"Log", Debugger::TAG_LOG}, std::pair{"Error", Debugger::TAG_ERROR},
                                        std::pair{"Warn", Debugger::TAG_WARN}}) {
@@ -54,7 +54,7 @@ void ConsoleView::DrawLogButtons(Loger& log) {
         PlayerSettings::SetString(kCustomTagKey, Coustom_TAG);
     }
     Gui::TextField(Coustom_TAG_tf, {60, 30});
-    if (Gui::Button("Save ErrorLog", kButton)) SaveErrorLog();
+    if (Gui::Button("Save ErrorLog", kLogButton)) SaveErrorLog();
 }
 
 }  // namespace Orvik

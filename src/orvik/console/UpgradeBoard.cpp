@@ -12,7 +12,7 @@
 namespace Orvik {
 namespace {
 
-constexpr Gui::Size kButton{180, 60};
+constexpr Gui::Size kUpgradeButton{180, 60};
 
 std::string Ascii(std::string_view text) {
     std::string ascii;
@@ -51,16 +51,16 @@ void DrawVersions() {
 
 void DrawUpgradeButtons() {
     Gui::SetColor(Gui::kCyan);
-    if (Gui::Button("Vorl To Local Upgrade", kButton)) UseLocalServer(true);
-    if (Gui::Button("Vorl To Release Upgrade", kButton)) UseLocalServer(false);
-    if (Gui::Button("Ingore App Version Check", kButton)) AppUpgradeMgr::IngoreAppVersionCheck = true;
-    if (Gui::Button("Ingore Res Version Check", kButton)) AppUpgradeMgr::IngoreResVersionCheck = true;
+    if (Gui::Button("Vorl To Local Upgrade", kUpgradeButton)) UseLocalServer(true);
+    if (Gui::Button("Vorl To Release Upgrade", kUpgradeButton)) UseLocalServer(false);
+    if (Gui::Button("Ingore App Version Check", kUpgradeButton)) AppUpgradeMgr::IngoreAppVersionCheck = true;
+    if (Gui::Button("Ingore Res Version Check", kUpgradeButton)) AppUpgradeMgr::IngoreResVersionCheck = true;
     Gui::Space(10);
     Gui::SetColor(Gui::kRed);
-    if (Gui::Button("Fix Client", kButton)) AppUpgradeMgr::GetInstance().FixClient();
+    if (Gui::Button("Fix Client", kUpgradeButton)) AppUpgradeMgr::GetInstance().FixClient();
     Gui::Space(10);
     Gui::SetColor(Gui::kBlue);
-    if (Gui::Button("Save BundleUsed", kButton)) Debugger::Guard(SaveBundleUsed);
+    if (Gui::Button("Save BundleUsed", kUpgradeButton)) Debugger::Guard(SaveBundleUsed);
     Gui::SetColor(Gui::kWhite);
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kLoopBack = "http://127.0.0.1/";
 
-struct State {
+struct SettingsState {
     std::optional<ConfigFile> settings;
     bool areBeingRead = false;
     int crc = 0;
@@ -28,7 +28,7 @@ struct State {
     bool isAppNumB = false;
 };
 
-State& state = *new State;
+SettingsState& configuration = *new SettingsState;
 
 Routine IELoadSettingsFile(std::string fileName) {
     const std::string path = GlobalSettings::RawPath() + fileName;
@@ -45,11 +45,11 @@ Routine IELoadSettingsFile(std::string fileName) {
 
 void ReadStartUpValues() {
     Debugger::Active = GlobalSettings::IsConsoleOn();
-    state.crc = ParseInt(GlobalSettings::GetGlobalValue("APP", "CRC")).value_or(0);
-    state.baseFileCount = ParseInt(GlobalSettings::GetGlobalValue("APP", "FILE_COUNT")).value_or(0);
+    configuration.crc = ParseInt(GlobalSettings::GetGlobalValue("APP", "CRC")).value_or(0);
+    configuration.baseFileCount = ParseInt(GlobalSettings::GetGlobalValue("APP", "FILE_COUNT")).value_or(0);
     const std::string prefix = GlobalSettings::GetGlobalValue("APP", "RES_PREFIX");
-    state.rawResPrefix = prefix == "nil" ? "" : prefix;
-    Debugger::Log(fmt::format("App base file count: {}", state.baseFileCount));
+    configuration.rawResPrefix = prefix == "nil" ? "" : prefix;
+    Debugger::Log(fmt::format("App base file count: {}", configuration.baseFileCount));
 }
 
 }  // namespace
@@ -84,15 +84,15 @@ Routine GlobalSettings::InitGlobalSettings() {
     Debugger::Log("AppPath:" + AppPath());
     Debugger::Log("StreamingAssetsPath:" + StreamingAssetsPath());
     Debugger::Log("PersistentPath:" + PersistentPath());
-    state.areBeingRead = true;
+    configuration.areBeingRead = true;
     co_await IELoadSettingsFile("settings.ini");
     co_await IELoadSettingsFile("vdsettings.ini");
-    state.areBeingRead = false;
+    configuration.areBeingRead = false;
     ReadStartUpValues();
 }
 
 bool GlobalSettings::AreBeingRead() {
-    return state.areBeingRead;
+    return configuration.areBeingRead;
 }
 
 Routine GlobalSettings::InitCheckAppNum() {
@@ -101,16 +101,16 @@ Routine GlobalSettings::InitCheckAppNum() {
 }
 
 ConfigFile& GlobalSettings::Settings() {
-    return state.settings ? *state.settings : state.settings.emplace();
+    return configuration.settings ? *configuration.settings : configuration.settings.emplace();
 }
 
 std::string GlobalSettings::GetGlobalValue(const std::string& setion, const std::string& key) {
-    if (!state.settings) Debugger::Error("GetGlobalValue Failed,mSettings is null");
+    if (!configuration.settings) Debugger::Error("GetGlobalValue Failed,mSettings is null");
     return Read(setion, key, "");
 }
 
 std::string GlobalSettings::Read(const std::string& section, const std::string& key, const std::string& defaultValue) {
-    return state.settings ? state.settings->GetString(section, key, defaultValue) : defaultValue;
+    return configuration.settings ? configuration.settings->GetString(section, key, defaultValue) : defaultValue;
 }
 
 std::string GlobalSettings::UrlAssetsUpgrade() {
@@ -123,24 +123,24 @@ std::string GlobalSettings::UrlCheckAllowUpgrade() {
 }
 
 int GlobalSettings::Crc() {
-    return state.crc;
+    return configuration.crc;
 }
 
 int GlobalSettings::BaseFileCount() {
-    return state.baseFileCount;
+    return configuration.baseFileCount;
 }
 
 const std::string& GlobalSettings::RawResPrefix() {
-    return state.rawResPrefix;
+    return configuration.rawResPrefix;
 }
 
 bool GlobalSettings::IsAppNumB() {
-    return state.isAppNumB;
+    return configuration.isAppNumB;
 }
 
 void GlobalSettings::SetIsAppNumB(bool value) {
-    state.isAppNumB = value;
-    if (state.settings) state.settings->SetString("RUNTIME", "IsAppNumB", value ? "1" : "0");
+    configuration.isAppNumB = value;
+    if (configuration.settings) configuration.settings->SetString("RUNTIME", "IsAppNumB", value ? "1" : "0");
 }
 
 ConfigFile& GlobalSettings::UserSettings() {

@@ -9,7 +9,7 @@ namespace Engine::UI {
 namespace {
 
 // One layout may mark another. What is still marked after these rounds waits for the next frame.
-constexpr int kRounds = 8;
+constexpr int kLayoutRounds = 8;
 constexpr float kLargest = 1e7f;
 
 struct Mark {
@@ -100,7 +100,7 @@ void Layout::RebuildNow(Transform& transform) {
 }
 
 void Layout::RebuildMarked() {
-    for (int round = 0; round < kRounds && !marks.empty(); ++round) {
+    for (int round = 0; round < kLayoutRounds && !marks.empty(); ++round) {
         taken.swap(marks);
         // Outer layouts first, since they decide the room of those inside.
         std::erase_if(taken, [](const Mark& mark) { return !mark.root; });

@@ -11,7 +11,7 @@ using Kind = StyledCharacter::Kind;
 constexpr int kLargestSize = 2048;
 constexpr int kLargestSharpSize = 128;
 // Pixels. A box that was sized to its text must hold it, rounding errors and all.
-constexpr float kSlack = 0.5f;
+constexpr float kFitSlack = 0.5f;
 // How far a placeholder reaches below the baseline, in font sizes.
 constexpr float kPlaceholderDrop = 0.15f;
 
@@ -145,7 +145,7 @@ void TextGenerator::BreakLines() {
 
 size_t TextGenerator::EndOfLine(size_t first) const {
     const auto& characters = mMarkup.Characters();
-    const float room = mSettings.extents.x * mSettings.pixelsPerUnit + kSlack;
+    const float room = mSettings.extents.x * mSettings.pixelsPerUnit + kFitSlack;
     const StyledCharacter* previous = nullptr;
     size_t lastBreak = first;
     float width = 0;
@@ -191,7 +191,7 @@ void TextGenerator::AddLine(size_t first, size_t end) {
 
 std::span<const TextGenerator::Line> TextGenerator::ShownLines() const {
     if (!mSettings.truncates) return mLines;
-    const float room = mSettings.extents.y * mSettings.pixelsPerUnit + kSlack;
+    const float room = mSettings.extents.y * mSettings.pixelsPerUnit + kFitSlack;
     const auto sticksOut = [&](const Line& line) { return line.baseline + line.descent > room; };
     return {mLines.begin(), std::find_if(mLines.begin() + 1, mLines.end(), sticksOut)};
 }

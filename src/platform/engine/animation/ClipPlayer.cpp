@@ -7,26 +7,27 @@
 namespace Engine {
 namespace {
 
-auto& gEnabled = *new std::vector<ClipPlayer*>;
+auto& gEnabledPlayers = *new std::vector<ClipPlayer*>;
 
 }  // namespace
 
 void ClipPlayer::OnEnable() {
     static bool isSubscribed = false;
     if (!std::exchange(isSubscribed, true)) Frame::Subscribe(FrameStage::Animation, &ClipPlayer::AdvanceAll);
-    mPlace = gEnabled.size();
-    gEnabled.push_back(this);
+    mPlace = gEnabledPlayers.size();
+    gEnabledPlayers.push_back(this);
 }
 
 void ClipPlayer::OnDisable() {
-    gEnabled[mPlace] = gEnabled.back();
-    gEnabled[mPlace]->mPlace = mPlace;
-    gEnabled.pop_back();
+    gEnabledPlayers[mPlace] = gEnabledPlayers.back();
+    gEnabledPlayers[mPlace]->mPlace = mPlace;
+    gEnabledPlayers.pop_back();
 }
 
 void ClipPlayer::AdvanceAll() {
     // By index, since whoever listens to the log may change the list.
-    for (size_t i = 0; i < gEnabled.size(); ++i) Log::Guard([i] { gEnabled[i]->Advance(Time::DeltaTime()); });
+    for (size_t i = 0; i < gEnabledPlayers.size(); ++i)
+        Log::Guard([i] { gEnabledPlayers[i]->Advance(Time::DeltaTime()); });
 }
 
 }  // namespace Engine

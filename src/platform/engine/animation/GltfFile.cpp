@@ -20,7 +20,7 @@ double Whole(const uint8_t* at, bool isFraction) {
     return isFraction ? std::max(value / std::numeric_limits<T>::max(), -1.0) : value;
 }
 
-double Component(const uint8_t* at, const tinygltf::Accessor& accessor) {
+double ComponentAt(const uint8_t* at, const tinygltf::Accessor& accessor) {
     switch (accessor.componentType) {
         case TINYGLTF_COMPONENT_TYPE_BYTE: return Whole<int8_t>(at, accessor.normalized);
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Whole<uint8_t>(at, accessor.normalized);
@@ -140,7 +140,7 @@ GltfFile::Numbers GltfFile::Read(int index, size_t minWidth, size_t maxWidth) co
     Numbers numbers{width, std::vector<double>(accessor.count * width)};
     for (size_t i = 0; i < numbers.all.size(); ++i) {
         numbers.all[i] =
-            Component(&bytes[accessor.byteOffset + i / width * stride + i % width * componentSize], accessor);
+            ComponentAt(&bytes[accessor.byteOffset + i / width * stride + i % width * componentSize], accessor);
         if (!std::isfinite(numbers.all[i])) throw fault("holds a number that is not finite");
     }
     return numbers;

@@ -25,7 +25,7 @@ Source SourceOf(const Bytes& bytes) {
 }
 
 // The archive takes a reference of its own.
-zip* Open(const Source& source, int flags) {
+zip* OpenArchive(const Source& source, int flags) {
     zip* archive = zip_open_from_source(source.get(), flags, nullptr);
     if (archive) zip_source_keep(source.get());
     return archive;
@@ -71,14 +71,14 @@ ZipArchive::ZipArchive(const std::string& path) : mName(path), mZip(zip_open(pat
 }
 
 ZipArchive::ZipArchive(std::string name, Bytes content) : mName(std::move(name)), mContent(std::move(content)) {
-    if (!mContent.empty()) mZip.reset(Open(SourceOf(mContent), ZIP_RDONLY));
+    if (!mContent.empty()) mZip.reset(OpenArchive(SourceOf(mContent), ZIP_RDONLY));
     if (!mZip) throw NoArchive(mName);
 }
 
 Bytes ZipArchive::Write(const FileTree& files, Compression compression) {
     if (files.empty()) return EmptyArchive();
     const Source target = SourceOf({});
-    std::unique_ptr<zip, Closer> archive(Open(target, ZIP_TRUNCATE));
+    std::unique_ptr<zip, Closer> archive(OpenArchive(target, ZIP_TRUNCATE));
     if (!archive) throw std::bad_alloc();
     const int32_t method = compression == Compression::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
     for (const auto& [path, content] : files) Add(archive.get(), path, content, method);

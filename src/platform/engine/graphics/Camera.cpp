@@ -10,13 +10,14 @@
 namespace Engine {
 namespace {
 
-constexpr float kTiny = 1e-6f;
+constexpr float kSmallestExtent = 1e-6f;
 
 auto& gCameras = *new std::vector<Handle<Camera>>;
 
 // Keeps a division finite.
 Vector2 AwayFromZero(Vector2 divisor) {
-    return {std::abs(divisor.x) < kTiny ? kTiny : divisor.x, std::abs(divisor.y) < kTiny ? kTiny : divisor.y};
+    return {std::abs(divisor.x) < kSmallestExtent ? kSmallestExtent : divisor.x,
+            std::abs(divisor.y) < kSmallestExtent ? kSmallestExtent : divisor.y};
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-struct State {
+struct InputState {
     std::deque<std::variant<Touch, Key, std::string>> posted;
     std::vector<Touch> touches;
     std::vector<Key> keys;
@@ -16,13 +16,13 @@ struct State {
     Gyroscope gyroscope;
 };
 
-State& state = *new State;
+InputState& input = *new InputState;
 
 // Each of these returns false for an event that has to wait for the next frame.
 bool Apply(const Touch& event) {
-    const auto touch = std::ranges::find(state.touches, event.fingerId, &Touch::fingerId);
-    if (touch == state.touches.end()) {
-        if (event.phase == TouchPhase::Began) state.touches.push_back(event);
+    const auto touch = std::ranges::find(input.touches, event.fingerId, &Touch::fingerId);
+    if (touch == input.touches.end()) {
+        if (event.phase == TouchPhase::Began) input.touches.push_back(event);
         return true;
     }
     if (touch->phase == TouchPhase::Began || touch->IsOver()) return false;
@@ -38,58 +38,58 @@ bool Apply(const Touch& event) {
 }
 
 bool Apply(Key key) {
-    state.keys.push_back(key);
+    input.keys.push_back(key);
     return true;
 }
 
 bool Apply(const std::string& text) {
-    if (!state.keys.empty()) return false;
-    state.text += text;
+    if (!input.keys.empty()) return false;
+    input.text += text;
     return true;
 }
 
 }  // namespace
 
 std::span<const Touch> Input::Touches() {
-    return state.touches;
+    return input.touches;
 }
 
 bool Input::KeyDown(Key key) {
-    return std::ranges::count(state.keys, key) != 0;
+    return std::ranges::count(input.keys, key) != 0;
 }
 
 std::span<const Key> Input::KeysDown() {
-    return state.keys;
+    return input.keys;
 }
 
 const std::string& Input::TypedText() {
-    return state.text;
+    return input.text;
 }
 
 Gyroscope& Input::Gyro() {
-    return state.gyroscope;
+    return input.gyroscope;
 }
 
 void Input::PostTouch(int fingerId, TouchPhase phase, Vector2 position) {
-    state.posted.emplace_back(Touch{fingerId, phase, position});
+    input.posted.emplace_back(Touch{fingerId, phase, position});
 }
 
 void Input::PostKey(Key key) {
-    state.posted.emplace_back(key);
+    input.posted.emplace_back(key);
 }
 
 void Input::PostText(std::string_view text) {
-    state.posted.emplace_back(std::string(text));
+    input.posted.emplace_back(std::string(text));
 }
 
 void Input::BeginFrame() {
-    std::erase_if(state.touches, [](const Touch& touch) { return touch.IsOver(); });
-    for (Touch& touch : state.touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
-    state.keys.clear();
-    state.text.clear();
+    std::erase_if(input.touches, [](const Touch& touch) { return touch.IsOver(); });
+    for (Touch& touch : input.touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
+    input.keys.clear();
+    input.text.clear();
 
     const auto apply = [](const auto& event) { return Apply(event); };
-    while (!state.posted.empty() && std::visit(apply, state.posted.front())) state.posted.pop_front();
+    while (!input.posted.empty() && std::visit(apply, input.posted.front())) input.posted.pop_front();
 }
 
 }  // namespace Engine

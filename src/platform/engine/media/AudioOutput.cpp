@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kBlockFrames = 4096;
 
-struct State {
+struct OutputState {
     bool wantsSoundCard = false;
     bool hasSoundCard = false;
     ALCdevice* device = nullptr;
@@ -29,17 +29,17 @@ struct State {
     WalkList<Handle<Voice>> voices;
 };
 
-State& state = *new State;
+OutputState& output = *new OutputState;
 
 bool Adopt(ALCdevice* device, const ALCint* attributes) {
     if (!device) return false;
-    state.context = alcCreateContext(device, attributes);
-    if (!state.context) {
+    output.context = alcCreateContext(device, attributes);
+    if (!output.context) {
         alcCloseDevice(device);
         return false;
     }
-    state.device = device;
-    alcMakeContextCurrent(state.context);
+    output.device = device;
+    alcMakeContextCurrent(output.context);
     return true;
 }
 
@@ -55,41 +55,41 @@ bool OpenLoopback() {
 }
 
 void Close() {
-    state.voices.Walk([](Voice* voice) { voice->Stop(); });
+    output.voices.Walk([](Voice* voice) { voice->Stop(); });
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(state.context);
-    alcCloseDevice(state.device);
+    alcDestroyContext(output.context);
+    alcCloseDevice(output.device);
 }
 
 void FeedVoices() {
-    state.voices.Walk([](Voice* voice) { voice->Feed(); });
+    output.voices.Walk([](Voice* voice) { voice->Feed(); });
 }
 
 void MixFrameTime() {
-    state.framesDue += static_cast<double>(Time::UnscaledDeltaTime()) * AudioOutput::kSampleRate;
-    while (state.framesDue >= 1) {
-        if (state.voices.IsEmpty() && !state.tap) {
-            state.framesDue = 0;
+    output.framesDue += static_cast<double>(Time::UnscaledDeltaTime()) * AudioOutput::kSampleRate;
+    while (output.framesDue >= 1) {
+        if (output.voices.IsEmpty() && !output.tap) {
+            output.framesDue = 0;
             return;
         }
-        const int frames = std::min(ToInt(state.framesDue), kBlockFrames);
+        const int frames = std::min(ToInt(output.framesDue), kBlockFrames);
         std::vector<float> samples(2 * static_cast<size_t>(frames));
-        alcRenderSamplesSOFT(state.device, samples.data(), frames);
-        state.framesDue -= frames;
-        state.tap.CallIfSet(samples);
+        alcRenderSamplesSOFT(output.device, samples.data(), frames);
+        output.framesDue -= frames;
+        output.tap.CallIfSet(samples);
         FeedVoices();
     }
 }
 
 void EndFrame() {
     FeedVoices();
-    if (!state.hasSoundCard) MixFrameTime();
+    if (!output.hasSoundCard) MixFrameTime();
 }
 
 void Open() {
-    state.hasSoundCard = state.wantsSoundCard && Adopt(alcOpenDevice(nullptr), nullptr);
-    if (state.wantsSoundCard && !state.hasSoundCard) Log::Warning("There is no sound card: the game is silent");
-    if (!state.hasSoundCard && !OpenLoopback()) throw Error("The sound mixer cannot be opened");
+    output.hasSoundCard = output.wantsSoundCard && Adopt(alcOpenDevice(nullptr), nullptr);
+    if (output.wantsSoundCard && !output.hasSoundCard) Log::Warning("There is no sound card: the game is silent");
+    if (!output.hasSoundCard && !OpenLoopback()) throw Error("The sound mixer cannot be opened");
     Frame::Subscribe(FrameStage::End, EndFrame);
     std::ignore = std::atexit(Close);
 }
@@ -97,16 +97,16 @@ void Open() {
 }  // namespace
 
 void AudioOutput::UseSoundCard() {
-    state.wantsSoundCard = true;
+    output.wantsSoundCard = true;
 }
 
 void AudioOutput::SetTap(Tap tap) {
-    state.tap = std::move(tap);
+    output.tap = std::move(tap);
 }
 
 void AudioOutput::Join(Voice& voice) {
-    if (!state.device) Open();
-    state.voices.Add(voice);
+    if (!output.device) Open();
+    output.voices.Add(voice);
 }
 
 }  // namespace Engine

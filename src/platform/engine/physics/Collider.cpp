@@ -10,7 +10,7 @@ namespace {
 // Keeps the ends of a ray's stretch clear of the surface.
 constexpr float kClearance = 0.05f;
 
-auto& gEnabled = *new std::vector<Collider*>;
+auto& gEnabledColliders = *new std::vector<Collider*>;
 
 struct Stretch {
     float from, to;
@@ -58,7 +58,7 @@ void Collider::Describe(Fields<Collider>& fields) {
 }
 
 std::span<Collider* const> Collider::All() {
-    return gEnabled;
+    return gEnabledColliders;
 }
 
 RigidBody* Collider::AttachedRigidBody() const {
@@ -94,14 +94,14 @@ const std::shared_ptr<CollisionShape>& Collider::CurrentShape() {
 }
 
 void Collider::OnEnable() {
-    mPlaceInAll = gEnabled.size();
-    gEnabled.push_back(this);
+    mPlaceInAll = gEnabledColliders.size();
+    gEnabledColliders.push_back(this);
 }
 
 void Collider::OnDisable() {
-    gEnabled[mPlaceInAll] = gEnabled.back();
-    gEnabled[mPlaceInAll]->mPlaceInAll = mPlaceInAll;
-    gEnabled.pop_back();
+    gEnabledColliders[mPlaceInAll] = gEnabledColliders.back();
+    gEnabledColliders[mPlaceInAll]->mPlaceInAll = mPlaceInAll;
+    gEnabledColliders.pop_back();
 }
 
 }  // namespace Engine
