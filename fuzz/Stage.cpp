@@ -73,6 +73,7 @@ void Step(int frames) {
 void Clear() {
     const Transform& root = *GameUIMgr::UIRootTransform();
     while (!root.Children().empty()) root.Children().back()->sceneObject().Destroy();
+    ResourceMgr::GetInstance().ReleaseObjectPool(-1);
     Scene::Clear();
     Step();
 }

@@ -16,7 +16,7 @@ int TakeErrors();
 Engine::SceneObject& Show(const Engine::Template& shown);
 // After the last frame, gathers what would be drawn.
 void Step(int frames = 1);
-// Destroys whatever has come onto the stage.
+// Destroys whatever has come onto the stage, or gone from there into the pool.
 void Clear();
 
 }  // namespace Fuzz::Stage
