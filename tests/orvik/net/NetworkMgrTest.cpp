@@ -128,6 +128,8 @@ TEST_F(Connections, APassReadsAtMost1024Bytes) {
 TEST_F(Connections, WhatTheSocketDoesNotTakeLeavesLater) {
     Add(false);
     PassUntil([&] { return mNetwork.CheckNetConnected(kHost, server.Port()); });
+    // However long this takes, nothing may follow the packet.
+    mNetwork.HeartBeatInternal = INT32_MAX;
     const std::string body(32 << 20, 'x');
     Send(1, body);
     mNetwork.RunPass();

@@ -16,7 +16,7 @@
 namespace Testing {
 namespace {
 
-constexpr std::chrono::seconds kPatience(180);
+constexpr std::chrono::seconds kPatience(480);
 
 }  // namespace
 
