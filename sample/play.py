@@ -57,6 +57,8 @@ def main():
     orvik, folder = options.orvik.resolve(), options.folder.resolve()
     if folder.exists():
         parser.error(f"{folder} is there already")
+    if options.tour and any(option.startswith("--size") for option in others):
+        parser.error("the tour's touches are made for the default size")
 
     upgrades, meadow = UpgradeServer(folder / "upgrades"), GameServer()
     say(f"Serving upgrades on port {upgrades.port} and the game on port {meadow.port}")

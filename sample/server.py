@@ -74,7 +74,10 @@ class Actor:
 
 
 class Meadow:
-    """The game's rules. Callers hold `lock`."""
+    """The game's rules. Unlike a real game's, they trust players on where they walk and what they reach.
+
+    Callers hold `lock`.
+    """
 
     def __init__(self):
         self.lock = threading.Lock()

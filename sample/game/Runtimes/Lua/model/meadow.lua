@@ -19,7 +19,6 @@ end
 
 events.on("ENTER", function(id, name, look, x, y, health)
     actors[id] = Actor.new(id, name, look, meadow.map:AStarToWorldPoint(x, y, 0), health)
-    actors[id].avatar.ParamID = tostring(id)
 end)
 
 events.on("LEAVE", function(id)
@@ -37,15 +36,14 @@ events.on("ATTACK", function(id, targetId, damage, health)
     target.health = health
     attacker:swingAt(target, function()
         if actors[targetId] ~= target then return end
-        target:setHealth(health)
         target:flinch(damage)
-        events.emit("HIT", attacker, target)
+        events.emit("HIT", attacker, target, health)
     end)
 end)
 
 events.on("E_AVATAR_ACTION_EVENT", function(kind, _, avatar)
     local actor = actors[tonumber(avatar.ParamID)]
-    if kind == "hit" and actor then actor.onHit() end
+    if kind == "hit" and actor then actor:landBlow() end
 end)
 
 return meadow

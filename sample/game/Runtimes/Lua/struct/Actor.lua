@@ -7,6 +7,7 @@ local IN_FRONT = Quaternion.Euler(20, 0, 0) * Vector3.back * 40
 
 function Actor.new(id, name, look, position, health)
     local avatar = Orvik.AvatarController.LoadAvatar("ava_" .. look)
+    avatar.ParamID = tostring(id)
     avatar.Capsule:SetActive(false) -- taps go through to the ground
     avatar.Motion.UseAction = true
     avatar.Motion:SetPosition(position)
@@ -19,30 +20,39 @@ function Actor.new(id, name, look, position, health)
     plate.follow = avatar.sceneObject
     plate.title = name
 
-    local actor = setmetatable({id = id, name = name, avatar = avatar, plate = plate, isFoe = look == "slime"}, Actor)
+    local actor = setmetatable({id = id, name = name, health = health, avatar = avatar, plate = plate}, Actor)
+    actor.isFoe = look == "slime"
     plate.bar = actor.isFoe
-    actor:setHealth(health)
+    actor:showHealth()
+    avatar.Motion:SetMoveStateChangeEvent(function() actor:landBlow() end)
     return actor
 end
 
-function Actor:setHealth(health)
-    self.health = health
-    self.plate.health.fillAmount = health / 100
+function Actor:showHealth()
+    self.plate.health.fillAmount = self.health / 100
 end
 
 function Actor:distanceTo(other)
     return Vector3.Distance(self.avatar.PosPoint, other.avatar.PosPoint)
 end
 
--- `onHit` is called at the event "hit" of the action.
+-- `onHit` is called once: at the event "hit" of the action, or as soon as a step or another swing cuts that short.
 function Actor:swingAt(target, onHit)
-    self.onHit = onHit
+    self:landBlow()
     self.avatar.Motion:SetStay()
     self.avatar.Motion:TurnToPoint(target.avatar.PosPoint)
     self.avatar.Actions:PlayToQueue("attack;idle", true)
+    self.onHit = onHit
+end
+
+function Actor:landBlow()
+    local onHit = self.onHit
+    self.onHit = nil
+    if onHit then onHit() end
 end
 
 function Actor:flinch(damage)
+    self:showHealth()
     Orvik.FXEffectMgr.GetInstance():Create("efx_hit@stars", 1, self.avatar.FocusPoint, Vector3.zero)
     Orvik.AudioMgr.GetInstance():Play("wav_hit")
     self.avatar.Actions:PlayToQueue("hurt;idle")
@@ -50,9 +60,11 @@ function Actor:flinch(damage)
 end
 
 function Actor:remove()
+    self:landBlow()
     self.avatar:Reset()
+    self.plate:OnReset()
     Orvik.ResourceMgr.GetInstance():Recover(self.avatar.sceneObject)
-    self.plate.sceneObject:Destroy()
+    Orvik.ResourceMgr.GetInstance():Recover(self.plate.sceneObject)
 end
 
 return Actor

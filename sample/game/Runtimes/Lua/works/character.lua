@@ -2,9 +2,9 @@ local events, views = Lua.tools.events, Lua.global.views
 
 local hits, slimes = 0, 0
 
-events.on("HERO_HIT", function(target)
+events.on("HERO_HIT", function(healthLeft)
     hits = hits + 1
-    if target.health == 0 then slimes = slimes + 1 end
+    if healthLeft == 0 then slimes = slimes + 1 end
 end)
 
 -- The view's UIModel spins the avatar under a finger, and hands it back to the pool when the view closes.

@@ -22,6 +22,8 @@ function chat.attach(hud)
         if words ~= "" then server.send("SAY", words) end
         view.input = ""
     end)
+    -- Escape ends the editing too, and must not send what was typed.
+    events.on("E_GAME_QUIT", function() view.input = "" end)
 end
 
 events.on("SAY", function(name, words)

@@ -48,11 +48,11 @@ events.on("E_ATTACK", function()
     navigation:DriveAvatarToTarget(me.avatar, meadow.map:WorldToAStarPoint(foe.avatar.PosPoint), REACH, strike)
 end)
 
-events.on("HIT", function(attacker, target)
+events.on("HIT", function(attacker, target, healthLeft)
     if attacker ~= me then return end
     meadow.camera:Shake(0.12, 0.02, 0.015)
-    events.emit("HERO_HIT", target)
-    print(("hit %s, who has %d left"):format(target.name, target.health))
+    events.emit("HERO_HIT", healthLeft)
+    print(("hit %s, who has %d left"):format(target.name, healthLeft))
 end)
 
 return hero
