@@ -69,6 +69,11 @@ std::string SourceFile(const std::string& path) {
     return std::string(Text::AsText(Files::ReadAll(Files::Join(SOURCE_ROOT, path))));
 }
 
+// Names the functions in a report. The compiler's own program for that is not among our packages.
+extern "C" const char* __asan_default_options() {
+    return "external_symbolizer_path=/usr/bin/addr2line";
+}
+
 extern "C" int LLVMFuzzerInitialize(const int* count, char*** arguments) {
     Start(*count > 1 ? (*arguments)[1] : "");
     return 0;

@@ -56,8 +56,10 @@ void UILabel::SetGrey(bool opera) {
 void UILabel::SetVerticesDirty() {
     Text::SetVerticesDirty();
     RectTransform* rect = transform().AsRect();
-    if (rect && UsePreferredWidth) rect->SetSizeWithCurrentAnchors(0, PreferredWidth() + PreferredOffset.x);
-    if (rect && UsePreferredHeight) rect->SetSizeWithCurrentAnchors(1, PreferredHeight() + PreferredOffset.y);
+    // A new size comes back here, so two labels on one object would overrule each other without end.
+    if (!rect || GetComponent<UILabel>() != this) return;
+    if (UsePreferredWidth) rect->SetSizeWithCurrentAnchors(0, PreferredWidth() + PreferredOffset.x);
+    if (UsePreferredHeight) rect->SetSizeWithCurrentAnchors(1, PreferredHeight() + PreferredOffset.y);
 }
 
 void UILabel::OnReset() {

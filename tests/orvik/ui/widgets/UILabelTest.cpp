@@ -118,6 +118,13 @@ TEST_F(Labels, TheRectangleFollowsTheTextWithoutItsLinkTags) {
               3 * label.GetPreferredLineHeight());
 }
 
+TEST_F(Labels, OfTwoOnOneObjectTheFirstSizesIt) {
+    auto& first = Show<UILabel>(R"({"rect": {}, "components": [
+        {"type": "UILabel", "UsePreferredHeight": true, "text": "one"},
+        {"type": "UILabel", "UsePreferredHeight": true, "text": "two\nlines"}]})");
+    EXPECT_EQ(first.rectTransform().Size().y, first.HeightOf("one"));
+}
+
 TEST_F(Labels, AdjustingTakesBothSizesAsTheyWere) {
     UILabel& label = ShowLabel("one two three");
     label.rectTransform().SetSizeDelta({label.WidthOf("one two"), 10});
