@@ -272,7 +272,9 @@ void AvatarAction::SetAnimatorSpeed(float speed) {
 }
 
 AvatarAction* AvatarAction::Attached() const {
-    const AvatarController* attached = mController ? mController->AttachedController() : nullptr;
+    // A script may point any part at any avatar; only the avatar's own passes calls on, or they could go round.
+    const bool isOwn = mController && &mController->Actions() == this;
+    const AvatarController* attached = isOwn ? mController->AttachedController() : nullptr;
     return attached ? &attached->Actions() : nullptr;
 }
 

@@ -205,7 +205,9 @@ SceneObject* AvatarRender::CreateModel(const std::string& name, const std::strin
 }
 
 AvatarRender* AvatarRender::Attached() const {
-    const AvatarController* attached = mController ? mController->AttachedController() : nullptr;
+    // A script may point any part at any avatar; only the avatar's own passes calls on, or they could go round.
+    const bool isOwn = mController && &mController->Render() == this;
+    const AvatarController* attached = isOwn ? mController->AttachedController() : nullptr;
     return attached ? &attached->Render() : nullptr;
 }
 

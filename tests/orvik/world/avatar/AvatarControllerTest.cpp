@@ -52,6 +52,12 @@ TEST_F(Avatar, NoneComesToCarryItself) {
     EXPECT_EQ(TakeErrors().size(), 3u);
     EXPECT_EQ(c.AttachedController(), nullptr);
 
+    // Nor do calls go round when the rider's parts are pointed at its carrier.
+    b.Render().OnAwake(&a);
+    b.Actions().OnAwake(a);
+    a.Render().Display(false);
+    a.Actions().Stop();
+
     const SceneObject& ring = Spawn(R"({"name": "ring",
         "components": [{"type": "AvatarController", "AttachedController": {"object": "rider"}}],
         "children": [{"name": "model"}, {"name": "rider", "children": [{"name": "model"}],
