@@ -157,7 +157,17 @@ TEST_F(NetworkTable, BuffersAndBlobsTakeWhatScriptsGiveThem) {
            N.writebytes(b, N.readbytes_fromfile(home .. "/blob"))
            assert(N.getCBytesBufferSize(b) == 3 and N.readbytes_fromfile(home .. "/missing") == nil)
            N.clearCBytesBuffer(b)
-           assert(N.getCBytesBufferSize(b) == 0))");
+           assert(N.getCBytesBufferSize(b) == 0)
+
+           N.writenumber64(b, "4294967298")
+           N.writestring(b, "xyz")
+           local cut = N.readbytes(b)
+           N.clearCBytesBuffer(b)
+           N.writebytes(b, cut)
+           assert(N.readstring(b) == "x")
+           N.writenumber64(b, "2147483648")
+           N.writestring(b, "k")
+           assert(N.readbytes(b) == nil))");
     EXPECT_EQ(mFolder.Read("blob"), std::string("a\0b", 3));
 }
 
