@@ -197,7 +197,7 @@ void AvatarMotion::updateFollowMove() {
     }
     const Vector3 own = mAvatar->Position(), target = mTargetFollow->PosPoint();
     const float gap = mTargetFollow->Capsule().radius + mController->Capsule().radius + FollowDistanceBounds;
-    if (MathX::Distance(own, target) <= gap + mDymFollowOffset) return;
+    if (!(MathX::Distance(own, target) > gap + mDymFollowOffset)) return;
 
     mDymFollowOffset = 0;
     mIsMoveStop = true;

@@ -54,9 +54,11 @@ void JoystickController::BeginPress() {
 
 void JoystickController::Drag() {
     const Vector3 finger = DeviceInput::PressPosition(0);
-    mTargetPos = MoveTowards(mSourcePos, finger, limtPointDistance);
+    const float distance = MathX::Distance(mSourcePos, finger);
+    const bool isBeyond = distance > limtPointDistance;
+    mTargetPos = isBeyond ? mSourcePos + Normalized(finger - mSourcePos) * limtPointDistance : finger;
     PlaceAt(mJoyPoint, mTargetPos);
-    if (MathX::Distance(mSourcePos, finger) <= deadZoom) return;
+    if (!(distance > deadZoom)) return;
 
     const Vector3 back = MathX::Foward(mTargetPos, mSourcePos);
     mVecMove = {back.x, gravity, back.y};

@@ -134,7 +134,7 @@ void MapCameraController::LateUpdate() {
 
 void MapCameraController::AdvanceMove() {
     mMove->elapsed += Time::DeltaTime();
-    if (mMove->elapsed >= mMove->duration) return SetPosition(std::exchange(mMove, {})->target);
+    if (!(mMove->elapsed < mMove->duration)) return SetPosition(std::exchange(mMove, {})->target);
     transform().SetPosition(Lerp(mMove->from, mMove->target, mMove->elapsed / mMove->duration) + mOffsetPosition);
 }
 

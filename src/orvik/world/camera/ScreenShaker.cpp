@@ -23,7 +23,7 @@ void ScreenShaker::Update(Vector3& offset) {
     }
 
     mSinceJump += Time::DeltaTime();
-    if (mSinceJump <= mShakeRate) return;
+    if (!(mSinceJump > mShakeRate)) return;
     mSinceJump = 0;
     mRangeLeft = Clamp(mRangeLeft - mAttenuation, 0.f, mShakeRange);
     offset = kUp * (mDirection * mRangeLeft);

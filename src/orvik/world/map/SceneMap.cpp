@@ -53,7 +53,7 @@ void SceneMap::OnStart() {
 }
 
 void SceneMap::ReadMapGridData() {
-    if (!mAStarGrid.empty() || SerializeMapGridData.empty() || ASGridSize.y <= 0) return;
+    if (!mAStarGrid.empty() || SerializeMapGridData.empty() || !(ASGridSize.y > 0)) return;
     const int width = GridWidth(), height = GridHeight();
     const int64_t count = int64_t{width} * height;
     if (Vector2(width, height) != ASGridSize || count < 0 || count > MapGridData::kMaxCells) {

@@ -107,6 +107,11 @@ TEST_F(Walking, AFollowerKeepsItsDistanceUntilItsTargetIsHidden) {
     leader.Motion().SetPosition({9, 0, 0});
     StepSeconds(1);
     EXPECT_NEAR(mAvatar.PosPoint().x, 3, 0.11f);
+
+    mMotion.FollowTo(&leader, true);
+    mMotion.FollowDistanceBounds = NAN;
+    Step();
+    EXPECT_TRUE(mMotion.IsMoveStop());
 }
 
 TEST_F(Walking, AnotherAvatarTakesOverTheQueuedPoints) {

@@ -64,6 +64,9 @@ TEST_F(MapCamera, AMoveAndAZoomTakeTheirTimeAndFollowingStaysOff) {
     Step(5, 0.25);
     EXPECT_EQ(mCamera.GetPosition(), Vector3(10, 0, 0));
     EXPECT_EQ(mCamera.GetSize(), 5.6f);
+    mCamera.MoveTo({}, {3, 0, 0}, NAN);
+    Step();
+    EXPECT_EQ(mCamera.GetPosition(), Vector3(3, 0, 0));
 
     mCamera.SetActiveTarget(true, false);
     EXPECT_EQ(mCamera.GetPosition(), Vector3(1, 0, 1));
@@ -78,6 +81,9 @@ TEST_F(MapCamera, AShakeJumpsUpAndDownAndEndsAtRest) {
         Step(1, 0.03);
         EXPECT_NEAR(mCamera.GetPosition().y, height, 1e-5f);
     }
+    mCamera.Shake(0.2f, NAN, 0.02f);
+    Step(3, 0.03);
+    EXPECT_EQ(mCamera.GetPosition().y, 0);
 }
 
 TEST_F(MapCamera, TheMaskTintsTheWholePictureUntilItHasFadedOut) {

@@ -37,6 +37,15 @@ TEST_F(Joystick, TheKnobFollowsWithinItsRadiusAndTheVectorPointsBack) {
     Step(2);
     const Vector3 back(-1, -10, 0), knob(350, 200, 0);
     EXPECT_THAT(mCalls, ElementsAre(Pair("move", back), Pair("move", back), Pair("move", knob), Pair("up", knob)));
+
+    mCalls.clear();
+    mStick.limtPointDistance = mStick.deadZoom = NAN;
+    Press({200, 200});
+    MoveTo({500, 200});
+    Release({500, 200});
+    Step();
+    const Vector3 finger(500, 200, 0);
+    EXPECT_THAT(mCalls, ElementsAre(Pair("down", Vector3(200, 200, 0)), Pair("move", finger), Pair("up", finger)));
 }
 
 TEST_F(Joystick, APressThatIsTurnedDownOrSwitchedOffEndsInSilence) {

@@ -47,6 +47,13 @@ TEST_F(Map, AGridThatCannotBeReadIsBlockedEverywhere) {
         ExpectError("ASGridSize must be whole numbers");
         EXPECT_EQ(Way(map, {0, 0}, {1, 1}), kNoWay);
     }
+    // A grid of no rows is merely empty.
+    for (const float height : {0.f, -1.f, NAN}) {
+        map.OnReset();
+        map.ASGridSize = {2, height};
+        map.OnStart();
+        EXPECT_EQ(Way(map, {0, 0}, {1, 0}), kNoWay);
+    }
 
     map.OnReset();
     map.ASGridSize = {2, 2};
