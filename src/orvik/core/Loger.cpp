@@ -47,7 +47,7 @@ int Loger::GetTagCount(const std::string& tag) const {
 
 void Loger::ClearTagMessage(const std::string& tag) {
     const std::scoped_lock locked(mLock);
-    mDicTagMessages.erase(tag);
+    if (const auto found = mDicTagMessages.find(tag); found != mDicTagMessages.end()) found->second = {};
 }
 
 void Loger::ClearMessage() {

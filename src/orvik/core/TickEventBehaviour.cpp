@@ -21,6 +21,8 @@ void TickEventBehaviour::Describe(Fields<TickEventBehaviour>& fields) {
 }
 
 void TickEventBehaviour::Play() {
+    mDymicDuration = 0;
+    for (const TickEventNode& node : ListTickEventNode) mDymicDuration = std::max(mDymicDuration, node.TriggerTime);
     mTickBuffer = 0;
     for (TickEventNode& node : ListTickEventNode) node.IsTriggered = false;
     mIsOver = false;
@@ -36,7 +38,7 @@ void TickEventBehaviour::Update() {
     for (TickEventNode& node : ListTickEventNode) {
         if (node.TriggerTime <= mTickBuffer && !std::exchange(node.IsTriggered, true)) node.TickEvent.Invoke();
     }
-    if (std::ranges::all_of(ListTickEventNode, &TickEventNode::IsTriggered)) Stop();
+    if (mTickBuffer > mDymicDuration) Stop();
 }
 
 }  // namespace Orvik

@@ -32,6 +32,8 @@ private:
     void OnEnable() override;
     void Update() override;
 
+    // The latest trigger time; counting past it ends the play.
+    float mDymicDuration = 0;
     float mTickBuffer = 0;
     bool mIsOver = true;
 };

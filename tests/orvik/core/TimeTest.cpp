@@ -139,5 +139,23 @@ TEST_F(GameTime, TickEventsFireOnceAtTheirTimesAfterEachEnabling) {
     EXPECT_EQ(late, 2);
 }
 
+TEST_F(GameTime, TickEventsRunUntilTheCountPassesTheLatestTrigger) {
+    SceneObject& object = Spawn(R"({"components": [
+        {"type": "TickEventBehaviour", "ListTickEventNode": [{}, {"TriggerTime": 2}]}]})");
+    auto& ticks = *object.GetComponent<TickEventBehaviour>();
+    int early = 0;
+    ticks.ListTickEventNode[0].TickEvent.AddListener([&] { ++early; });
+    Step(4, 0.5);
+    EXPECT_TRUE(ticks.ListTickEventNode[1].IsTriggered);
+
+    // At 2 every event has fired, but the play has not passed its end yet.
+    ticks.ListTickEventNode[0].IsTriggered = false;
+    Step(1, 0.5);
+    EXPECT_EQ(early, 2);
+    ticks.ListTickEventNode[0].IsTriggered = false;
+    Step(2, 0.5);
+    EXPECT_EQ(early, 2);
+}
+
 }  // namespace
 }  // namespace Orvik
