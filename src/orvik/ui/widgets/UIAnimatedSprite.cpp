@@ -88,7 +88,10 @@ void UIAnimatedSprite::Reveal() {
 void UIAnimatedSprite::initSpriteSet() {
     if (!GetSprite() || !mSpriteSet.empty()) return;
     const std::string& name = GetSprite()->Name();
-    mPrefixSpriteName = name.substr(0, name.size() - 1);
+    // Once disposed of, a sequence comes back only with a sprite of another one.
+    std::string prefix = name.substr(0, name.size() - 1);
+    if (prefix == mPrefixSpriteName) return;
+    mPrefixSpriteName = std::move(prefix);
     if (auto frames = GameUIMgr::GetInstance().GetAnimateSqueueSprites(mPrefixSpriteName))
         mSpriteSet = std::move(*frames);
 }

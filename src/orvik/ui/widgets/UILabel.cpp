@@ -70,7 +70,8 @@ void UILabel::OnPointerClick(UI::PointerEventData& event) {
     const auto point = UI::ScreenToLocalPoint(rectTransform(), event.position, event.pressCamera);
     if (const URLVertexInfo* link = point ? LinkAt(*point) : nullptr) {
         event.used = true;
-        MessageMgr::GetInstance().Send(kLuaEventMsg, link->e, link->v);
+        // Like every other message of a widget, one without a key is not sent.
+        if (!link->e.empty()) MessageMgr::GetInstance().Send(kLuaEventMsg, link->e, link->v);
     } else if (!EventClickTrigger.empty()) {
         MessageMgr::GetInstance().Send(kLuaEventMsg, EventClickTrigger, EventClickTriggerParam);
     }

@@ -48,15 +48,15 @@ TEST_F(Labels, BracesBecomeTagsOnlyAroundSpriteNames) {
 }
 
 TEST_F(Labels, ATapOnALinksGlyphsSendsItsEventAndOneBesideThemDoesNot) {
-    UILabel& label = ShowLabel("😀去 <u=E_SHOP v=12>商店</u> or <u=E_MAP v=a b>MAP</u>");
-    for (const size_t index : {2, 4, 5, 7, 10}) Tap(label, MiddleOf(label, index));
+    UILabel& label = ShowLabel("😀去 <u=E_SHOP v=12>商店</u> or <u=E_MAP v=a b>MAP</u> <u=v=9>x</u>");
+    for (const size_t index : {2, 4, 5, 7, 10, 14}) Tap(label, MiddleOf(label, index));
     Tap(label, MiddleOf(label, 4) - Vector2(0, 40));
     EXPECT_THAT(TakeEvents(), ElementsAre("E_SHOP(12)", "E_SHOP(12)", "E_MAP(a b)"));
 
     label.EventClickTrigger = "E_LABEL";
     label.ConverFullSpaceText();
     Step();
-    for (const size_t index : {2, 4}) Tap(label, MiddleOf(label, index));
+    for (const size_t index : {2, 4, 14}) Tap(label, MiddleOf(label, index));
     EXPECT_THAT(TakeEvents(), ElementsAre("E_LABEL", "E_SHOP(12)"));
 }
 

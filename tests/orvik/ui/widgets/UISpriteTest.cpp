@@ -68,6 +68,12 @@ TEST_F(Sprites, EachModeHasItsOrderOfFrames) {
     }
     sprite.SetValue("fx@b1");
     EXPECT_EQ(sprite.SpriteSet().size(), 2);
+
+    sprite.Dispose();
+    sprite.Play();
+    EXPECT_TRUE(sprite.SpriteSet().empty());
+    sprite.SetValue("fx@a1");
+    EXPECT_EQ(sprite.SpriteSet().size(), 3);
 }
 
 TEST_F(Sprites, PlayingBeforeTheFirstFrameLosesNeitherCallbackNorColour) {
