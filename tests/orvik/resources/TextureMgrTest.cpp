@@ -108,6 +108,10 @@ TEST_F(Textures, ALocalFileIsDecodedAnewButCachedOnlyOnce) {
     EXPECT_EQ(mTextures.LoadLocalTexture(mFolder.Write("shot.png", Png(3, 3)))->Width(), 3);
     EXPECT_EQ(mTextures.LoadTexture("shot").Get(), first.Get());
     EXPECT_FALSE(mTextures.LoadLocalTexture(mFolder / "none.png"));
+
+    const std::string drawn = Png(4, 4);
+    const Ref<Texture> made = mTextures.serializeImageFormBytes(Bytes(drawn.begin(), drawn.end()), "drawn");
+    EXPECT_EQ(mTextures.LoadTexture("drawn").Get(), made.Get());
 }
 
 }  // namespace
