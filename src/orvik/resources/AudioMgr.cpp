@@ -36,6 +36,7 @@ AudioController* AudioMgr::Find(const std::string& audioName) const {
 }
 
 void AudioMgr::Play(const std::string& audioName) {
+    if (audioName.empty()) return;
     if (AudioController* controller = Find(audioName)) return Start(*controller);
     ResourceMgr::GetInstance().AsynLoadObject(audioName, {this, &AudioMgr::OnLoaded});
 }
@@ -67,6 +68,7 @@ void AudioMgr::BatchPlay(const std::string& batchName) {
 }
 
 void AudioMgr::Stop(const std::string& audioName) {
+    if (audioName.empty()) return;
     if (AudioController* controller = Find(audioName)) controller->Stop();
 }
 

@@ -29,7 +29,7 @@ std::optional<std::string> StoredFileOf(const std::string& name) {
     }
 }
 
-Ref<Texture> serializeImageFormBytes(const Bytes& bytes, const std::string& texName) {
+Ref<Texture> Decode(const Bytes& bytes, const std::string& texName) {
     try {
         const Ref<Texture> texture = New<Texture2D>(Picture::Decode(bytes));
         texture->SetName(texName);
@@ -71,22 +71,23 @@ void TextureMgr::LoadTextureAsync(const std::string& textureName, const Delegate
 }
 
 Ref<Texture> TextureMgr::LoadLocalTexture(const std::string& filePath) {
-    return LoadFile(filePath, KeyOf(filePath));
-}
-
-Ref<Texture> TextureMgr::LoadFile(const std::string& path, const std::string& name) {
     try {
-        return Files::Exists(path) ? Cache(name, serializeImageFormBytes(Files::ReadAll(path), name)) : nullptr;
+        return Files::Exists(filePath) ? serializeImageFormBytes(Files::ReadAll(filePath), KeyOf(filePath)) : nullptr;
     } catch (const std::exception& error) {
         Debugger::Exception(error);
         return nullptr;
     }
 }
 
+Ref<Texture> TextureMgr::serializeImageFormBytes(const Bytes& bytes, const std::string& texName, int /*size*/,
+                                                 TextureFormat /*texFormat*/) {
+    return Cache(texName, Decode(bytes, texName));
+}
+
 Ref<Texture> TextureMgr::LoadMapped(const std::string& localName) {
     if (Ref<Texture> texture = LoadTexture(localName)) return texture;
     const auto file = StoredFileOf(localName);
-    return file ? LoadFile(*file, localName) : nullptr;
+    return file ? LoadLocalTexture(*file) : nullptr;
 }
 
 void TextureMgr::LoadTextureFromCacheOrDownload(const std::string& url, const DelegateTextureLoaded& methodCallback) {
@@ -98,7 +99,7 @@ void TextureMgr::LoadTextureFromCacheOrDownload(const std::string& url, const De
     if (mapped != mDicMapWebTextureToLocal.end()) return methodCallback(LoadMapped(mapped->second));
     if (const Ref<Texture> cached = Cached(key)) return methodCallback(cached);
     const auto file = StoredFileOf(key);
-    if (!file || Files::Exists(*file)) return methodCallback(file ? LoadFile(*file, key) : nullptr);
+    if (!file || Files::Exists(*file)) return methodCallback(file ? LoadLocalTexture(*file) : nullptr);
 
     auto& waiting = mDicWebTextureRequeset[key];
     waiting.push_back(methodCallback);
@@ -121,7 +122,8 @@ Routine TextureMgr::ILoadTextureFormWeb(std::string url, std::string file) {
 
 Ref<Texture> TextureMgr::Store(const Bytes& bytes, const std::string& key, const std::string& file) {
     try {
-        const Ref<Texture> texture = serializeImageFormBytes(bytes, key);
+        // Decoded first, so that what is no picture is not stored to fail again from its file.
+        const Ref<Texture> texture = Decode(bytes, key);
         Files::Replace(file, bytes);
         return Cache(key, texture);
     } catch (const std::exception& error) {
@@ -132,6 +134,7 @@ Ref<Texture> TextureMgr::Store(const Bytes& bytes, const std::string& key, const
 
 void TextureMgr::InvokeWebTextureRequestCallback(const std::string& key, Texture* texture) {
     const auto waiting = mDicWebTextureRequeset.extract(key);
+    if (waiting.empty()) return;
     for (const DelegateTextureLoaded& callback : waiting.mapped()) Debugger::Guard([&] { callback(texture); });
 }
 

@@ -4,7 +4,7 @@
 
 #include "orvik/core/GameMain.h"
 #include "orvik/core/OrderedMap.h"
-#include "platform/engine/graphics/Texture.h"
+#include "platform/engine/graphics/Texture2D.h"
 
 namespace Orvik {
 
@@ -23,9 +23,17 @@ public:
     void LoadTextureAsync(const std::string& textureName, const DelegateTextureLoaded& callback);
     // Decodes the file anew. It is named, and cached unless that name is taken, without its extension.
     Ref<Texture> LoadLocalTexture(const std::string& filePath);
+    // Names the texture and caches it unless the name is taken. The picture brings its own size and format, so the
+    // two only shape a texture that does not decode, and such bytes are refused.
+    Ref<Texture> serializeImageFormBytes(const Bytes& bytes, const std::string& texName, int size,
+                                         TextureFormat texFormat);
+    Ref<Texture> serializeImageFormBytes(const Bytes& bytes, const std::string& texName) {
+        return serializeImageFormBytes(bytes, texName, 512, TextureFormat::RGB24);
+    }
 
     // A web image's key is its file name without the extension. It is fetched once and then kept in the texture
-    // folder; only that fetch calls back later, and an empty key not at all.
+    // folder; only that fetch calls back later, and an empty key not at all. A stored file is decoded as a local file,
+    // so "a.b.png" is fetched as "a.b" and read back as "a".
     void LoadTextureFromCacheOrDownload(const std::string& url, const DelegateTextureLoaded& methodCallback);
     // Serves a key from a bundle or from the texture folder, under another name, and never from the web.
     void AddMapWebToLocal(const std::string& key, const std::string& value) { mDicMapWebTextureToLocal[key] = value; }
@@ -53,11 +61,11 @@ private:
 
     Texture* Cached(const std::string& name);
     Ref<Texture> Cache(const std::string& name, Ref<Texture> texture);
-    Ref<Texture> LoadFile(const std::string& path, const std::string& name);
     Ref<Texture> LoadMapped(const std::string& localName);
 
     Routine ILoadTextureFormWeb(std::string url, std::string file);
     Ref<Texture> Store(const Bytes& bytes, const std::string& key, const std::string& file);
+    // Does nothing for a key that nobody waits for.
     void InvokeWebTextureRequestCallback(const std::string& key, Texture* texture);
 
     float mCurrentReleaseTime = 0;

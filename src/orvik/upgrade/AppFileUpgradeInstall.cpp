@@ -115,6 +115,7 @@ int AppFileUpgrade::threaddownLoadAndIntallzip(const std::string& name, const st
     logInfo("running in thread -> threaddownLoadAndIntallzip");
     if (name.empty()) logError(kNoName);
     logInfo(fmt::format("Start Install Zip file:{}\n{}\n{}\n", name, archive, url));
+    SetUpgradeInfo(AppLanguages::LValue("LAN_START_INSTALL_GAME"));
     ResetProgress(0, 1);
     SetUpgradeInfo(AppLanguages::LValue("LAN_DOWNLOAD_GAME"));
     useDownloadProgress = true;

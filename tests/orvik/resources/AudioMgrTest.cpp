@@ -37,6 +37,11 @@ TEST_F(Audio, OnePieceOfMusicLoopsAtATimeAtItsTypesVolumeTimesTheMaster) {
     EXPECT_EQ(Loudness(), 0.5f);
     mAudio.Stop("wav_cave");
     EXPECT_EQ(Loudness(), 0);
+
+    mAudio.Play("wav_town");
+    Scene::Find("Wav_Root")->transform().GetChild(0).sceneObject().SetName("");
+    mAudio.Stop("");
+    EXPECT_EQ(Loudness(), 0.5f);
 }
 
 TEST_F(Audio, OnlyAMultiCopySoundOverlapsItself) {

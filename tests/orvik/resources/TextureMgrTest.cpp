@@ -43,7 +43,7 @@ TEST_F(Textures, TheSweepForgetsWhatNobodyRetainsEvenWhileTheGameStandsStill) {
     EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:1 \n\t tex_held  | ref -> 1\n");
 }
 
-TEST_F(Textures, AWebImageIsFetchedOnceAndThenComesFromItsFileUnderItsKey) {
+TEST_F(Textures, AWebImageIsFetchedOnceAndThenReadFromItsFileAsALocalOne) {
     mServer.Serve("/a.b.png", Png(5, 5));
     Ask("/a.b.png");
     mTextures.LoadTextureFromCacheOrDownload(mServer.Url("/a.b.png"), [](Texture*) { throw Error("careless"); });
@@ -51,10 +51,12 @@ TEST_F(Textures, AWebImageIsFetchedOnceAndThenComesFromItsFileUnderItsKey) {
     AwaitAnswers(2);
     ExpectError("careless");
 
+    EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:1 \n\t a.b  | ref -> 0\n");
     mTextures.Clear();
     Ask("/a.b.png");
-    EXPECT_THAT(mWidths, ElementsAre(5, 5, 5));
-    EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:1 \n\t a.b  | ref -> 0\n");
+    Ask("/a.b.png");
+    EXPECT_THAT(mWidths, ElementsAre(5, 5, 5, 5));
+    EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:1 \n\t a  | ref -> 0\n");
     EXPECT_EQ(mFolder.Read("home/Textures/a.b"), Png(5, 5));
     EXPECT_EQ(mServer.Requests().size(), 1U);
 }
@@ -106,6 +108,10 @@ TEST_F(Textures, ALocalFileIsDecodedAnewButCachedOnlyOnce) {
     EXPECT_EQ(mTextures.LoadLocalTexture(mFolder.Write("shot.png", Png(3, 3)))->Width(), 3);
     EXPECT_EQ(mTextures.LoadTexture("shot").Get(), first.Get());
     EXPECT_FALSE(mTextures.LoadLocalTexture(mFolder / "none.png"));
+
+    const std::string drawn = Png(4, 4);
+    const Ref<Texture> made = mTextures.serializeImageFormBytes(Bytes(drawn.begin(), drawn.end()), "drawn");
+    EXPECT_EQ(mTextures.LoadTexture("drawn").Get(), made.Get());
 }
 
 }  // namespace
