@@ -65,9 +65,16 @@ protected:
         if (ImageOnly) std::erase_if(ListGraphic, [](UI::Graphic* graphic) { return !As<UI::Image>(graphic); });
     }
 
-    void Show(T value) override {
+    // The start is shown as it is, and only the way there is held to an alpha from 0 to 1.
+    void onPlaying() override { Paint(this->StartValue(), false); }
+    void Show(T value) override { Paint(value, true); }
+
+private:
+    void Paint(T value, bool clampAlpha) {
         for (UI::Graphic* graphic : ListGraphic) {
-            if (graphic) graphic->SetColor(Recolored(graphic->GetColor(), value));
+            if (!graphic) continue;
+            const Color color = Recolored(graphic->GetColor(), value);
+            graphic->SetColor(clampAlpha ? color.WithAlpha(Clamp01(color.a)) : color);
         }
     }
 };
@@ -77,7 +84,7 @@ public:
     UITweenAlpha() { target = 1; }
 
 protected:
-    Color Recolored(Color present, float alpha) const override { return present.WithAlpha(Clamp01(alpha)); }
+    Color Recolored(Color present, float alpha) const override { return present.WithAlpha(alpha); }
 };
 
 class UITweenColor : public GraphicTween<Color> {
@@ -85,7 +92,7 @@ public:
     UITweenColor() { source = target = Color::White(); }
 
 protected:
-    Color Recolored(Color /*present*/, Color color) const override { return color.WithAlpha(Clamp01(color.a)); }
+    Color Recolored(Color /*present*/, Color color) const override { return color; }
 };
 
 }  // namespace Orvik

@@ -131,6 +131,11 @@ TEST_F(Tweens, ColourTweensReachTheGraphicsThatInitCollected) {
     EXPECT_EQ(alphaOf(""), 0.375f);
     Run(8);
     EXPECT_EQ(alphaOf(""), 1);
+    // Only the way is held to 1, not the end that a pass starts from.
+    fade.Reverse();
+    EXPECT_EQ(alphaOf(""), 1.5f);
+    Run(1);
+    EXPECT_EQ(alphaOf(""), 1);
     EXPECT_THAT([&] { fade.SetValue({}); }, FailsWith("not a number"));
 }
 
