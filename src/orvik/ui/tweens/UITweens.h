@@ -46,7 +46,9 @@ public:
     }
 
     // The seconds into the pass, which a running tween shows at its next step. Anything but a number is an error.
-    void SetValue(const Value& value) override { this->mCurrentDuration = static_cast<float>(NumberOf(value)); }
+    void SetValue(const Value& value) override {
+        this->mCurrentDuration = Clamp(static_cast<float>(NumberOf(value)), 0.f, this->duration);
+    }
 
     bool EffectChild = false;
     bool ImageOnly = true;

@@ -136,6 +136,10 @@ TEST_F(Tweens, ColourTweensReachTheGraphicsThatInitCollected) {
     EXPECT_EQ(alphaOf(""), 1.5f);
     Run(1);
     EXPECT_EQ(alphaOf(""), 1);
+    // A point beyond the pass is its end, from which the next step goes on.
+    fade.SetValue(5.0);
+    Run(1);
+    EXPECT_EQ(fade.Progress(), 0.875f);
     EXPECT_THAT([&] { fade.SetValue({}); }, FailsWith("not a number"));
 }
 
