@@ -46,7 +46,9 @@ public:
     }
 
     // The seconds into the pass, which a running tween shows at its next step. Anything but a number is an error.
-    void SetValue(const Value& value) override { this->mCurrentDuration = static_cast<float>(NumberOf(value)); }
+    void SetValue(const Value& value) override {
+        this->mCurrentDuration = Clamp(static_cast<float>(NumberOf(value)), 0.f, this->duration);
+    }
 
     bool EffectChild = false;
     bool ImageOnly = true;
@@ -65,9 +67,16 @@ protected:
         if (ImageOnly) std::erase_if(ListGraphic, [](UI::Graphic* graphic) { return !As<UI::Image>(graphic); });
     }
 
-    void Show(T value) override {
+    // The start is shown as it is, and only the way there is held to an alpha from 0 to 1.
+    void onPlaying() override { Paint(this->StartValue(), false); }
+    void Show(T value) override { Paint(value, true); }
+
+private:
+    void Paint(T value, bool clampAlpha) {
         for (UI::Graphic* graphic : ListGraphic) {
-            if (graphic) graphic->SetColor(Recolored(graphic->GetColor(), value));
+            if (!graphic) continue;
+            const Color color = Recolored(graphic->GetColor(), value);
+            graphic->SetColor(clampAlpha ? color.WithAlpha(Clamp01(color.a)) : color);
         }
     }
 };
@@ -77,7 +86,7 @@ public:
     UITweenAlpha() { target = 1; }
 
 protected:
-    Color Recolored(Color present, float alpha) const override { return present.WithAlpha(Clamp01(alpha)); }
+    Color Recolored(Color present, float alpha) const override { return present.WithAlpha(alpha); }
 };
 
 class UITweenColor : public GraphicTween<Color> {
@@ -85,7 +94,7 @@ public:
     UITweenColor() { source = target = Color::White(); }
 
 protected:
-    Color Recolored(Color /*present*/, Color color) const override { return color.WithAlpha(Clamp01(color.a)); }
+    Color Recolored(Color /*present*/, Color color) const override { return color; }
 };
 
 }  // namespace Orvik

@@ -131,6 +131,15 @@ TEST_F(Tweens, ColourTweensReachTheGraphicsThatInitCollected) {
     EXPECT_EQ(alphaOf(""), 0.375f);
     Run(8);
     EXPECT_EQ(alphaOf(""), 1);
+    // Only the way is held to 1, not the end that a pass starts from.
+    fade.Reverse();
+    EXPECT_EQ(alphaOf(""), 1.5f);
+    Run(1);
+    EXPECT_EQ(alphaOf(""), 1);
+    // A point beyond the pass is its end, from which the next step goes on.
+    fade.SetValue(5.0);
+    Run(1);
+    EXPECT_EQ(fade.Progress(), 0.875f);
     EXPECT_THAT([&] { fade.SetValue({}); }, FailsWith("not a number"));
 }
 
