@@ -5,6 +5,7 @@
 
 #include "orvik/core/LogWriters.h"
 #include "orvik/core/Ports.h"
+#include "platform/engine/Screen.h"
 #include "platform/runtime/Text.h"
 #include "support/core/CoreTest.h"
 
@@ -150,9 +151,12 @@ TEST_F(ConsoleHost, RefreshesOnceASecondAndDrawsOnlyWhileOpen) {
     Debugger::Active = true;
     Step();
     EXPECT_EQ(Console::drawnRate, 20);
+    Step(60, 0.0001);
+    EXPECT_EQ(Console::drawnRate, 30) << "thirty frames in less than thirty milliseconds count as the target rate";
 }
 
 TEST_F(ConsoleHost, OpensAtTheTapAfterTheSequence) {
+    Screen::Resize(2560, 1440);
     Tap({10, 700});
     Tap({640, 700});
     TapTheSequence();

@@ -82,8 +82,13 @@ TEST_F(MessageBus, ReadsThePhonesMessages) {
     EXPECT_EQ(offset, 88.5f);
 
     mBus.ReceiveExternalMessage("ON_GAME_START;");
+    EXPECT_THAT(Debugger::GetTagMessage("WARN"), EndsWith(":MsgDataStruct.setTable param is Empty\n"));
     EXPECT_EQ(GlobalSettings::SystemVersion, "0");
+    EXPECT_EQ(GlobalSettings::Emulator, 0);
     EXPECT_EQ(GlobalSettings::SafeOffset, 0);
+
+    mBus.ReceiveExternalMessage("E_X;");
+    EXPECT_EQ(TakeLuaEvents().at(0).param, Value(Value::Array{""})) << "one empty argument";
 }
 
 TEST_F(MessageBus, DataIsReadFromBracesAndWrittenAsLuaThatNoValueBreaksOutOf) {
