@@ -90,6 +90,10 @@ int64_t SizeOf(const std::string& path) {
 }
 
 Bytes ReadAll(const std::string& path) {
+    // A device could give bytes for ever, and a pipe could keep the caller waiting for ever.
+    if (struct stat status{}; stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        throw IoError(fmt::format("Cannot read \"{}\": not a file", path));
+    }
     const std::unique_ptr<FILE, int (*)(FILE*)> file(fopen(path.c_str(), "rbe"), fclose);
     if (!file) Fail("read", path);
     // The size is only a guess, since a file may grow meanwhile; the spare byte shows that the end was reached.

@@ -27,6 +27,7 @@ bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
 int64_t SizeOf(const std::string& path);
 
+// Only a file: a folder, a device or a pipe is refused.
 Bytes ReadAll(const std::string& path);
 // Decoded as Text::Decode does.
 std::string ReadText(const std::string& path);

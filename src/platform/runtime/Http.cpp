@@ -210,6 +210,10 @@ private:
     void TakeBody(std::span<const uint8_t> bytes) {
         TakeHead();
         if (mResponse.IsSuccess() && mReceiver.onBody) return mReceiver.onBody(bytes);
+        // A server that never stops sending must not fill the memory.
+        if (std::ssize(mResponse.body) + std::ssize(bytes) > mRequest.largestBody) {
+            throw IoError(fmt::format("The answer holds more than {} bytes", mRequest.largestBody));
+        }
         mResponse.body.insert(mResponse.body.end(), bytes.begin(), bytes.end());
     }
 

@@ -29,6 +29,8 @@ struct HttpRequest {
     int timeOut = 0;
     // A transfer in which nothing moves for so long ends.
     int stallSeconds = 30;
+    // Of a body that is kept in memory, rather than given to a receiver: a longer one ends the exchange.
+    int64_t largestBody = int64_t{1} << 30;
 
     // Throws FormatError when the address is not an http or https one, or a header value holds a line break.
     void Check() const;

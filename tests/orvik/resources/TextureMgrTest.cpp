@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "orvik/core/GameTimeMgr.h"
 #include "platform/runtime/Files.h"
 #include "support/resources/ResourcesTest.h"
@@ -75,6 +77,20 @@ TEST_F(Textures, WhatFailsToArriveDecodeOrBeWrittenLeavesNothingBehind) {
     EXPECT_THAT(mWidths, ElementsAre(0, 0, 0, 0));
     EXPECT_THAT(Stored(), IsEmpty());
     EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:0 \n");
+}
+
+// An address without a scheme is read as a file, and one that comes from another player may name a device or a pipe.
+TEST_F(Textures, AnImageAddressThatNamesNoFileIsRefusedAtOnce) {
+    const std::string pipe = mFolder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& address : {std::string("/dev/zero"), pipe}) {
+        mTextures.LoadTextureFromCacheOrDownload(address, Note());
+    }
+    AwaitAnswers(2);
+    ExpectError("\"/dev/zero\": not a file");
+    ExpectError("pipe\": not a file");
+    EXPECT_THAT(mWidths, ElementsAre(0, 0));
+    EXPECT_THAT(Stored(), IsEmpty());
 }
 
 TEST_F(Textures, ACallbackThatAsksAgainAfterAFailureIsAnswered) {

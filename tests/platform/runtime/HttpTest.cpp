@@ -57,6 +57,24 @@ TEST(Http, AReceiverGetsTheRangeAndItsErrorEndsTheExchange) {
     EXPECT_EQ(response.error, "disk full");
 }
 
+TEST(Http, ABodyKeptInMemoryEndsTheExchangeAtItsLimit) {
+    HttpServer server;
+    server.Serve("/big", std::string(2000, 'x'));
+    server.Answer("/page", {.body = std::string(2000, 'x'), .status = 500});
+    server.Serve("/fits", std::string(1000, 'x'));
+    for (const char* path : {"/big", "/page"}) {
+        const HttpResponse response = Http::Send({.url = server.Url(path), .largestBody = 1000});
+        EXPECT_EQ(response.error, "The answer holds more than 1000 bytes") << path;
+        EXPECT_LE(response.body.size(), 1000U);
+    }
+    EXPECT_EQ(Http::Send({.url = server.Url("/fits"), .largestBody = 1000}).body.size(), 1000U);
+
+    size_t streamed = 0;
+    const HttpReceiver receiver{.onBody = [&](std::span<const uint8_t> bytes) { streamed += bytes.size(); }};
+    EXPECT_TRUE(Http::Send({.url = server.Url("/big"), .largestBody = 1000}, receiver).IsSuccess());
+    EXPECT_EQ(streamed, 2000U);
+}
+
 TEST(Http, ATransferThatStallsEnds) {
     HttpServer server;
     server.Answer("/", {.body = "never", .stalls = true});

@@ -95,7 +95,9 @@ std::vector<ComRollRawTexture::Slide> ComRollRawTexture::ReadSlides(const std::s
         const std::string section = "texture_" + std::to_string(number);
         const std::string image = config.GetString(section, "image", "");
         const float seconds = static_cast<float>(config.GetInt(section, "period", 0)) / 1000;
-        if (!image.empty() && seconds > 0) slides.push_back({Files::Join(Files::FolderOf(path), image), seconds});
+        if (image.empty() || seconds <= 0) continue;
+        // An upgrade may bring the file, so a picture's name must not lead out of its folder.
+        Debugger::Guard([&] { slides.push_back({Files::JoinInside(Files::FolderOf(path), image), seconds}); });
     }
     if (slides.empty()) Debugger::Error(count > 0 ? "No Texture To Roll" : "count is zero,Do not need to Roll Texture");
     return slides;

@@ -70,6 +70,13 @@ TEST_F(StartScreen, ASlideshowWithoutPicturesSaysWhy) {
         Slideshow();
         ExpectError(error);
     }
+
+    // The file may come with an upgrade; its pictures lie beside it.
+    mFolder.Write("elsewhere.png", Png(4, 4, kRed));
+    mFolder.Write("home/review/config.ini", "[size]\ncount=1\n[texture_1]\nimage=../../elsewhere.png\nperiod=100");
+    Slideshow();
+    ExpectError("leads out of the folder");
+    ExpectError("No Texture To Roll");
 }
 
 }  // namespace
