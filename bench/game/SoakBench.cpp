@@ -30,8 +30,8 @@ namespace {
 namespace Files = Runtime::Files;
 
 constexpr double kGameSeconds = 3600;
-// Finer than the tour's 30 steps a second: while the game awaits the server, whose clocks are the wall's, its own run
-// on, and this keeps an hour of them to many rounds.
+// Finer than the tour's 30 steps a second. While the game awaits the server, which keeps the wall's time, its clocks
+// run on at every step, so a finer step leaves more rounds in an hour.
 constexpr double kStep = 1 / 900.;
 constexpr int kStepsToATourFrame = 30;
 // Every so many rounds the player says what makes the server drop the connection.
