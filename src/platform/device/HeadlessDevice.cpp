@@ -60,7 +60,7 @@ Engine::Picture HeadlessDevice::ReadPixels(const Engine::RenderTexture& texture)
 }
 
 bool HeadlessDevice::Supports(const Engine::Shader& shader) {
-    return Renderer().Supports(shader);
+    return !mGl || mGl->renderer.Supports(shader);
 }
 
 void HeadlessDevice::DropEndedAssets() {

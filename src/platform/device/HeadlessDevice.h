@@ -7,7 +7,8 @@
 namespace Device {
 
 // Draws without a display, and is the engine's graphics device while it lives. GL is started when something is first
-// drawn, so a run that asks for no picture never loads a driver; where it cannot start, drawing throws.
+// drawn, so a run that asks for no picture never loads a driver; where it cannot start, drawing throws. Until then it
+// supports every shader, as having no device does: the console asks once a second, and no picture has shown anything.
 class HeadlessDevice : public Engine::GraphicsDevice {
 public:
     HeadlessDevice();

@@ -243,9 +243,12 @@ private:
     bool mWasSecure = false;
 };
 
+// Before main, while there is one thread: a program may end while a transfer starts, and its exit takes apart what a
+// set-up on the transfer's thread would still be writing.
+[[maybe_unused]] const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
+
 HttpResponse Perform(const HttpRequest& request, const HttpReceiver& receiver, const std::stop_token& stop,
                      std::function<void()> onSent) {
-    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     try {
         request.Check();
         const Turn turn(ServerOf(request.url).value(), stop);

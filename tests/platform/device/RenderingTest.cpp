@@ -65,8 +65,10 @@ protected:
 };
 
 TEST_F(Rendering, GlStartsOnlyWhenAPictureIsAskedFor) {
-    Show(Paint(kRed), {100, 50, 0});
+    const Ref<Material> red = Paint(kRed);
+    Show(red, {100, 50, 0});
     Step(3);
+    EXPECT_TRUE(red->GetShader()->IsSupported());
     EXPECT_FALSE(GetDevice().HasStarted());
     EXPECT_EQ(ExtentOf(Shoot(), IsColor(kRed)), (Rect{80, 30, 40, 40}));
 }
@@ -333,6 +335,8 @@ TEST_F(Rendering, AShaderThatDoesNotCompileIsReportedOnceWithItsLine) {
 }
 
 TEST_F(Rendering, EveryBuiltInShaderHasItsFilesNameAndCompilesAtEveryLevel) {
+    Shoot();
+    ASSERT_TRUE(GetDevice().HasStarted());
     for (const std::string& path : Files::ListTree(SourcePath("data/builtin/Shaders"))) {
         Shader& shader = Require(Shader::Find(path.substr(0, path.find('.'))));
         EXPECT_EQ(shader.FullName() + ".shader", path);

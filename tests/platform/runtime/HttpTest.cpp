@@ -1,6 +1,8 @@
 #include "platform/runtime/Http.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Text.h"
@@ -100,4 +102,24 @@ TEST(Http, AnAbortGivesItsTurnToTheRequestThatWaits) {
     EXPECT_THAT(error, HasSubstr("aborted"));
     ASSERT_TRUE(WaitFor([&] { return quick.IsDone(); }));
     EXPECT_TRUE(quick.Response().IsSuccess());
+}
+
+// A program may end while a transfer is starting, as a game does that is quit during its start-up.
+TEST(Http, AProgramCanEndWhileATransferStarts) {
+    HttpServer server;
+    server.Answer("/", {.body = "never", .stalls = true});
+    constexpr int kRuns = 100;
+    int crashes = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            new HttpTransfer({.url = server.Url()});
+            std::exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++crashes;
+    }
+    EXPECT_EQ(crashes, 0) << "of " << kRuns;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/Frame.h"
 #include "platform/engine/Log.h"
@@ -27,6 +28,8 @@ struct OutputState {
     double framesDue = 0;
     AudioOutput::Tap tap;
     WalkList<Handle<Voice>> voices;
+    // Kept from frame to frame, so that mixing allocates nothing.
+    std::vector<float> samples;
 };
 
 OutputState& output = *new OutputState;
@@ -73,10 +76,11 @@ void MixFrameTime() {
             return;
         }
         const int frames = std::min(ToInt(output.framesDue), kBlockFrames);
-        std::vector<float> samples(2 * static_cast<size_t>(frames));
+        std::vector<float>& samples = output.samples;
+        samples.resize(2 * static_cast<size_t>(frames));
         alcRenderSamplesSOFT(output.device, samples.data(), frames);
         output.framesDue -= frames;
-        output.tap.CallIfSet(samples);
+        output.tap.CallIfSet(std::span<const float>(samples));
         FeedVoices();
     }
 }

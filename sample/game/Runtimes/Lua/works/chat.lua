@@ -16,15 +16,20 @@ local function plain(words)
     return (words:gsub("[<>{}]", ""))
 end
 
+-- Each login shows the hud again, and may give the same one: its field must not send a line twice.
 function chat.attach(hud)
+    if hud == view then return end
     view = hud
     view.input.onEndEdit:AddListener(function(words)
         if words ~= "" then server.send("SAY", words) end
         view.input = ""
     end)
-    -- Escape ends the editing too, and must not send what was typed.
-    events.on("E_GAME_QUIT", function() view.input = "" end)
 end
+
+-- Escape ends the editing too, and must not send what was typed.
+events.on("E_GAME_QUIT", function()
+    if view then view.input = "" end
+end)
 
 events.on("SAY", function(name, words)
     local rich = plain(words):gsub(":.", FACES):gsub("#(%d+)", link)
