@@ -99,10 +99,6 @@ std::string Lower(std::string_view text) {
     return ShiftLetters(text, 'A', 'a');
 }
 
-std::string Upper(std::string_view text) {
-    return ShiftLetters(text, 'a', 'A');
-}
-
 char32_t NextCodePoint(std::string_view text, size_t& offset) {
     const char* const start = text.data() + offset;
     const auto lead = static_cast<uint8_t>(*start);

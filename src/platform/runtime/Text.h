@@ -32,9 +32,8 @@ inline bool Contains(std::string_view text, std::string_view part) {
 }
 // Every occurrence; none when `from` is empty.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
-// These two change ASCII letters only.
+// Changes ASCII letters only.
 std::string Lower(std::string_view text);
-std::string Upper(std::string_view text);
 
 // Reads the character at `offset`, which must lie inside the text, and moves `offset` past it.
 char32_t NextCodePoint(std::string_view text, size_t& offset);
