@@ -15,10 +15,6 @@ bool IsHalf(char32_t unit, char32_t half) {
     return unit >= half && unit < half + kHalfCount;
 }
 
-int UnitsOf(char32_t codePoint) {
-    return codePoint >= kFirstPaired ? 2 : 1;
-}
-
 std::string ShiftLetters(std::string_view text, char from, char to) {
     std::string shifted(text);
     for (char& c : shifted) {
@@ -121,6 +117,10 @@ void Append(std::string& text, char32_t codePoint) {
     const bool isCharacter =
         codePoint <= kLastCodePoint && !IsHalf(codePoint, kHighHalf) && !IsHalf(codePoint, kLowHalf);
     utf8::unchecked::append(isCharacter ? codePoint : kReplacement, std::back_inserter(text));
+}
+
+int UnitsOf(char32_t codePoint) {
+    return codePoint >= kFirstPaired ? 2 : 1;
 }
 
 int Length16(std::string_view text) {

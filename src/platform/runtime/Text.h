@@ -42,6 +42,7 @@ void Append(std::string& text, char32_t codePoint);
 
 // Lengths and indices in 16-bit units, in which a character beyond U+FFFF counts twice. An index is held to the
 // text, and one that falls inside a character stands for that character's start.
+int UnitsOf(char32_t codePoint);
 int Length16(std::string_view text);
 size_t OffsetOf16(std::string_view text, int index);
 std::string Substring16(std::string_view text, int start, int count = INT32_MAX);
