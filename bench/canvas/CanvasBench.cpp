@@ -42,14 +42,11 @@ protected:
     // All that a frame costs up to the graphics device. Returns the number of draw calls.
     size_t RunFrame() {
         Step();
-        mList.Begin(&UICamera());
-        DrawSource::Collect(mList);
-        return mList.Sorted().size();
+        return CollectDrawCalls();
     }
 
     Ref<Texture2D> mAtlas = New<Texture2D>(256, 256);
     std::vector<Text*> mLabels;
-    DrawList mList;
 };
 
 TEST_F(CanvasBench, AnUnchangedScreen) {

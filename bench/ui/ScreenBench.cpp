@@ -34,13 +34,10 @@ protected:
     // All that a frame costs up to the graphics device. Returns the number of draw calls.
     size_t RunFrame() {
         Step();
-        mList.Begin(&UICamera());
-        DrawSource::Collect(mList);
-        return mList.Sorted().size();
+        return CollectDrawCalls();
     }
 
     std::vector<Handle<UI::Graphic>> mGraphics;
-    DrawList mList;
 };
 
 TEST_F(ScreenBench, AnUnchangedView) {

@@ -28,10 +28,16 @@ struct Release {
         const ZipArchive archive(base);
         for (const std::string& path : archive.Paths()) files[path] = archive.Read(path);
         version = Text::Trim(Text::Decode(archive.Read(Installation::kVersionFile)));
+        number = ParseInt(version).value_or(0);
+        // It names the package, so it must not be text that leads elsewhere.
+        if (number < 1) {
+            throw FormatError(fmt::format("{}: the version \"{}\" is no whole number from 1", app, version));
+        }
         files.erase(Installation::kVersionFile);
     }
 
     std::string version;
+    int number = 0;
     FileTree files;
 };
 
@@ -116,7 +122,7 @@ UpgradeFileInfo& Enlist(VersionList& list, const Release& from, const Release& t
 
 void Diff(const std::string& oldApp, const std::string& newApp, const std::string& server) {
     const Release from(oldApp), to(newApp);
-    if (ParseInt(to.version) <= ParseInt(from.version)) {
+    if (to.number <= from.number) {
         throw FormatError(fmt::format("{}: APP_ASSET_VERSION is {}, and must be above the {} of {}", newApp, to.version,
                                       from.version, oldApp));
     }

@@ -7,6 +7,7 @@
 #include "orvik/core/ConfigFile.h"
 #include "orvik/core/GHelper.h"
 #include "orvik/resources/ShaderTools.h"
+#include "orvik/upgrade/Installation.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Text.h"
 #include "tool/PackBundles.h"
@@ -18,7 +19,6 @@ const std::string kSettings = "settings.ini";
 const std::string kVendorSettings = "vdsettings.ini";
 const std::string kLanguages = "app_languages.ini";
 const std::string kStartPicture = "game_bg.jpg";
-const std::string kVersionFile = "res_version.txt";
 const std::string kScripts = "Runtimes/";
 const std::string kBundles = "BundleAssets/";
 
@@ -76,7 +76,7 @@ FileTree InstalledTree(const PackSource& source, const FileTree& builtin, const 
     if (!tree.contains(kScripts + "Main.lua")) throw FormatError(source.PathOf(kScripts + "Main.lua") + ": is missing");
     tree[kScripts + "Lua/"] = {};
     Put(tree, kBundles, PackBundles(WithShaderPackage(source.Bundles()), builtin));
-    tree[kVersionFile] = Text::ToBytes(install.version);
+    tree[Installation::kVersionFile] = Text::ToBytes(install.version);
     return tree;
 }
 
@@ -89,7 +89,7 @@ void RequireFitForRaw(const std::string& path) {
 // What a raw installation turns back into the installed tree.
 FileTree RawFiles(FileTree installed, const Install& install) {
     FileTree raw;
-    raw.insert(installed.extract(kVersionFile));
+    raw.insert(installed.extract(Installation::kVersionFile));
     for (auto& [path, content] : installed) {
         RequireFitForRaw(path);
         GHelper::ByteCrc(content, install.key, static_cast<int>(content.size()));
@@ -103,7 +103,9 @@ FileTree PackagedData(const PackSource& source, const FileTree& installed, const
     ConfigFile settings = Parse(source.Ini(kSettings));
     if (install.IsRaw()) {
         data = RawFiles(installed, install);
-        const auto isCopied = [](const auto& file) { return !IsFolder(file.first) && file.first != kVersionFile; };
+        const auto isCopied = [](const auto& file) {
+            return !IsFolder(file.first) && file.first != Installation::kVersionFile;
+        };
         settings.SetString("APP", "FILE_COUNT", std::to_string(std::ranges::count_if(data, isCopied)));
     }
     data[kSettings] = Text::ToBytes(settings.serialize());

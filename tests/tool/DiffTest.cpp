@@ -60,6 +60,7 @@ TEST_F(Diffing, WhatCannotBeShippedIsRefusedWithTheReason) {
     for (const auto& [name, reason] : names) ExpectRefused(one, App("2", {{name, "x"}}), reason);
     ExpectRefused(one, one, "must be above");
     ExpectRefused(one, mFolder / "nothing", "no packed application");
+    ExpectRefused(App("1.5", {}), App("2", {}), "no whole number");
     EXPECT_FALSE(Files::FolderExists(mServer));
 
     Diff(one, App("2", {}), mServer);

@@ -4,10 +4,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
-#include <unistd.h>
 
 #include <fstream>
-#include <thread>
 
 #include "platform/runtime/Numbers.h"
 
@@ -44,14 +42,6 @@ std::string DeviceInfo::UniqueIdentifier() {
 std::string DeviceInfo::OperatingSystem() {
     const utsname system = System();
     return fmt::format("{} {} {}", system.sysname, system.release, system.machine);
-}
-
-int DeviceInfo::MemoryMegabytes() {
-    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
-}
-
-int DeviceInfo::ProcessorCount() {
-    return static_cast<int>(std::thread::hardware_concurrency());
 }
 
 float DeviceInfo::BatteryLevel() {

@@ -15,8 +15,6 @@ public:
     // Stays the same on one machine, and cannot be turned back into the machine's own id.
     static std::string UniqueIdentifier();
     static std::string OperatingSystem();
-    static int MemoryMegabytes();
-    static int ProcessorCount();
     // From 0 to 1; -1 without a battery.
     static float BatteryLevel();
     static bool HasGyroscope() { return false; }

@@ -41,7 +41,6 @@ void RunPasses() {
     Behaviour::RunPass(Behaviour::Pass::Gui);
     Behaviour::RunPass(Behaviour::Pass::Gizmos);
     RunStage(FrameStage::EndGui);
-    RunStage(FrameStage::Render);
     RunStage(FrameStage::End);
     Scene::FreeDestroyed();
 }

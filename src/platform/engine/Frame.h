@@ -8,8 +8,10 @@ namespace Engine {
 // Where the engine's own systems do their work in a frame:
 //
 //   input, the phone's messages, Start, [Events], [Physics], Update, routines, [Animation], Start, LateUpdate,
-//   [Layout], [BeginGui], OnGUI, OnDrawGizmos, [EndGui], [Render], [End], and destroyed objects are freed.
-enum class FrameStage { Events, Physics, Animation, Layout, BeginGui, EndGui, Render, End };
+//   [Layout], [BeginGui], OnGUI, OnDrawGizmos, [EndGui], [End], and destroyed objects are freed.
+//
+// Drawing is no stage: the device asks Graphics for a picture after the frame, when somebody is going to look.
+enum class FrameStage { Events, Physics, Animation, Layout, BeginGui, EndGui, End };
 
 // Runs frames. An error in any callback is logged, and the frame goes on.
 class Frame {

@@ -15,10 +15,6 @@ bool IsHalf(char32_t unit, char32_t half) {
     return unit >= half && unit < half + kHalfCount;
 }
 
-int UnitsOf(char32_t codePoint) {
-    return codePoint >= kFirstPaired ? 2 : 1;
-}
-
 std::string ShiftLetters(std::string_view text, char from, char to) {
     std::string shifted(text);
     for (char& c : shifted) {
@@ -99,10 +95,6 @@ std::string Lower(std::string_view text) {
     return ShiftLetters(text, 'A', 'a');
 }
 
-std::string Upper(std::string_view text) {
-    return ShiftLetters(text, 'a', 'A');
-}
-
 char32_t NextCodePoint(std::string_view text, size_t& offset) {
     const char* const start = text.data() + offset;
     const auto lead = static_cast<uint8_t>(*start);
@@ -125,6 +117,10 @@ void Append(std::string& text, char32_t codePoint) {
     const bool isCharacter =
         codePoint <= kLastCodePoint && !IsHalf(codePoint, kHighHalf) && !IsHalf(codePoint, kLowHalf);
     utf8::unchecked::append(isCharacter ? codePoint : kReplacement, std::back_inserter(text));
+}
+
+int UnitsOf(char32_t codePoint) {
+    return codePoint >= kFirstPaired ? 2 : 1;
 }
 
 int Length16(std::string_view text) {

@@ -32,9 +32,8 @@ inline bool Contains(std::string_view text, std::string_view part) {
 }
 // Every occurrence; none when `from` is empty.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
-// These two change ASCII letters only.
+// Changes ASCII letters only.
 std::string Lower(std::string_view text);
-std::string Upper(std::string_view text);
 
 // Reads the character at `offset`, which must lie inside the text, and moves `offset` past it.
 char32_t NextCodePoint(std::string_view text, size_t& offset);
@@ -43,6 +42,7 @@ void Append(std::string& text, char32_t codePoint);
 
 // Lengths and indices in 16-bit units, in which a character beyond U+FFFF counts twice. An index is held to the
 // text, and one that falls inside a character stands for that character's start.
+int UnitsOf(char32_t codePoint);
 int Length16(std::string_view text);
 size_t OffsetOf16(std::string_view text, int index);
 std::string Substring16(std::string_view text, int start, int count = INT32_MAX);

@@ -49,9 +49,6 @@ struct Rect {
 
     // The lower and left edges are inside, the other two outside.
     bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-    bool Overlaps(const Rect& o) const {
-        return o.x < x + width && x < o.x + o.width && o.y < y + height && y < o.y + o.height;
-    }
 
     bool operator==(const Rect&) const = default;
 };

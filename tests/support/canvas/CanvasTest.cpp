@@ -29,6 +29,12 @@ Vector2 CanvasStage::ScreenPointOf(const Component& component, Vector2 local) co
     return UICamera().WorldToScreenPoint(component.transform().TransformPoint({local, 0}));
 }
 
+size_t CanvasStage::CollectDrawCalls() {
+    mDrawList.Begin(&UICamera());
+    DrawSource::Collect(mDrawList);
+    return mDrawList.Sorted().size();
+}
+
 SceneObject& CanvasTest::Show(std::string_view json) {
     SceneObject& object = Spawn(json, &Root());
     Step();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/Canvas.h"
+#include "platform/engine/graphics/DrawList.h"
 #include "support/device/Photographer.h"
 
 namespace Engine::UI {
@@ -17,9 +18,13 @@ public:
 
     // The pixel at a point of a component's own space, by default its pivot. For taps.
     Vector2 ScreenPointOf(const Component& component, Vector2 local = {}) const;
+    // Sorts what the UI camera would draw now, as a frame does before it reaches the graphics device. Returns the
+    // number of draw calls.
+    size_t CollectDrawCalls();
 
 private:
     Handle<Canvas> mCanvas;
+    DrawList mDrawList;
 };
 
 class CanvasTest : public DrawingTest, public CanvasStage {

@@ -13,13 +13,10 @@ namespace {
 
 using Runtime::Text::Length16;
 using Runtime::Text::Substring16;
+using Runtime::Text::UnitsOf;
 
 constexpr float kBlinkPeriod = 1;
 constexpr float kCaretWidth = 2;
-
-int UnitsOf(char32_t character) {
-    return character > 0xFFFF ? 2 : 1;
-}
 
 }  // namespace
 

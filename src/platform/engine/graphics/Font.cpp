@@ -114,10 +114,6 @@ float Font::Advance(char32_t character, int size, FontStyle style) {
     return entry->second;
 }
 
-bool Font::HasCharacter(char32_t character) const {
-    return FT_Get_Char_Index(mFace->Get(), character) != 0;
-}
-
 LineMetrics Font::Metrics(int size) const {
     const FT_FaceRec& face = *mFace->Get();
     const float scale = static_cast<float>(CutSize(size)) / static_cast<float>(face.units_per_EM);

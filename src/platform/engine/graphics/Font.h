@@ -52,7 +52,6 @@ public:
     Glyph GetGlyph(char32_t character, int size, FontStyle style = FontStyle::Normal);
     // That glyph's advance, without drawing it.
     float Advance(char32_t character, int size, FontStyle style = FontStyle::Normal);
-    bool HasCharacter(char32_t character) const;
     LineMetrics Metrics(int size) const;
 
     Texture2D& GetTexture() const { return mAtlas.GetTexture(); }

@@ -20,7 +20,6 @@ public:
     int ParticleCount() const { return static_cast<int>(mParticles.size()); }
 
     // Seconds into the duration. The burst comes whenever the time leaves 0.
-    float GetTime() const { return mTime; }
     void SetTime(float seconds) { mTime = Clamp(seconds, 0.f, duration); }
 
     Bounds GetBounds() override;

@@ -15,10 +15,4 @@ Plane Plane::Through(Vector3 point, Vector3 normal) {
     return {normal, -glm::dot(normal, point)};
 }
 
-std::optional<float> Plane::Intersect(const Ray& ray) const {
-    const float approach = glm::dot(normal, ray.direction);
-    if (!(std::abs(approach) > 1e-7f)) return std::nullopt;
-    return -(glm::dot(normal, ray.origin) + distance) / approach;
-}
-
 }  // namespace Engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/engine/math/Math.h"
 
 namespace Engine {
@@ -35,9 +33,6 @@ struct Plane {
     float distance = 0;
 
     static Plane Through(Vector3 point, Vector3 normal);
-
-    // How far along the ray the plane lies; negative behind the origin, nothing when the two are parallel.
-    std::optional<float> Intersect(const Ray& ray) const;
 };
 
 }  // namespace Engine

@@ -7,8 +7,6 @@ namespace Engine {
 // Everything that exists in the game: the objects of the top level and all below them.
 class Scene {
 public:
-    static const std::vector<Transform*>& Roots() { return sRoots; }
-
     // The first active object of that name, at any depth. "panel/ok" goes on from "panel" to its children.
     static SceneObject* Find(std::string_view name);
 
