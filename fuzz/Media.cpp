@@ -1,0 +1,328 @@
+// The sounds, videos and fonts in a bundle, decoded as a game plays them.
+
+#include <ogg/ogg.h>
+#include <sndfile.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "Stage.h"
+#include "Target.h"
+#include "platform/engine/assets/Data.h"
+#include "platform/engine/graphics/Font.h"
+#include "platform/engine/media/AudioSource.h"
+#include "platform/engine/media/VideoDecoders.h"
+#include "platform/engine/media/VideoPlayer.h"
+#include "platform/runtime/Text.h"
+#include "support/engine/Videos.h"
+
+namespace Fuzz {
+namespace {
+
+using namespace Engine;
+using namespace std::string_literals;
+
+// Enough of a stream to reach past its first blocks, and little enough to be quick.
+constexpr size_t kMostSamples = 1 << 16;
+
+// Reads in steps as the mixer does, and holds that each gives whole frames.
+std::vector<int16_t> ReadSome(SoundStream& stream) {
+    std::vector<int16_t> samples;
+    std::vector<int16_t> block(1024);
+    while (samples.size() < kMostSamples) {
+        const size_t count = stream.Read(block);
+        Expect(count <= block.size() && count % stream.Channels() == 0);
+        if (count == 0) break;
+        samples.insert(samples.end(), block.begin(), block.begin() + static_cast<ptrdiff_t>(count));
+    }
+    return samples;
+}
+
+void ExpectStreamable(SoundStream& stream) {
+    Expect(stream.Channels() == 1 || stream.Channels() == 2);
+    Expect(stream.SampleRate() > 0);
+    ReadSome(stream);
+}
+
+AudioSource& Speaker() {
+    static const Handle<AudioSource> source =
+        Stage::Show(
+            *Template::Read(Data::Parse(R"({"components": [{"type": "AudioSource"}]})", "speaker"), "speaker", {}))
+            .GetComponent<AudioSource>();
+    return *source;
+}
+
+void Sounds(const std::string& file) {
+    Ref<AudioClip> clip;
+    if (Refuses([&] { clip = New<AudioClip>(Text::ToBytes(file)); })) return;
+    Expect(std::isfinite(clip->Length()) && clip->Length() >= 0);
+    const Ref<SoundStream> stream = clip->Open();
+    ExpectStreamable(*stream);
+    stream->Rewind();
+    ReadSome(*stream);
+
+    AudioSource& speaker = Speaker();
+    speaker.clip = clip;
+    speaker.SetLoop(true);
+    speaker.Play();
+    Stage::Step(2);
+    speaker.Stop();
+    speaker.clip = nullptr;
+}
+
+// A file in memory, for the sound library to write.
+struct Memory {
+    static Memory& Of(void* self) { return *static_cast<Memory*>(self); }
+
+    std::string bytes;
+    sf_count_t position = 0;
+};
+
+SF_VIRTUAL_IO kMemory{[](void* self) -> sf_count_t { return std::ssize(Memory::Of(self).bytes); },
+                      [](sf_count_t offset, int whence, void* self) -> sf_count_t {
+                          Memory& memory = Memory::Of(self);
+                          const sf_count_t origin = whence == SEEK_SET   ? 0
+                                                    : whence == SEEK_CUR ? memory.position
+                                                                         : std::ssize(memory.bytes);
+                          return memory.position = std::max<sf_count_t>(origin + offset, 0);
+                      },
+                      [](void* target, sf_count_t wanted, void* self) -> sf_count_t {
+                          Memory& memory = Memory::Of(self);
+                          const sf_count_t count =
+                              std::clamp<sf_count_t>(std::ssize(memory.bytes) - memory.position, 0, wanted);
+                          std::memcpy(target, memory.bytes.data() + memory.position, static_cast<size_t>(count));
+                          memory.position += count;
+                          return count;
+                      },
+                      [](const void* source, sf_count_t count, void* self) -> sf_count_t {
+                          Memory& memory = Memory::Of(self);
+                          const auto end = static_cast<size_t>(memory.position + count);
+                          if (end > memory.bytes.size()) memory.bytes.resize(end);
+                          std::memcpy(memory.bytes.data() + memory.position, source, static_cast<size_t>(count));
+                          memory.position += count;
+                          return count;
+                      },
+                      [](void* self) -> sf_count_t { return Memory::Of(self).position; }};
+
+// Each Ogg stream gets a serial number by chance: one that is always the same keeps the seeds so.
+std::string WithSteadySerial(const std::string& file) {
+    std::string steady;
+    ogg_sync_state pages;
+    ogg_sync_init(&pages);
+    std::memcpy(ogg_sync_buffer(&pages, std::ssize(file)), file.data(), file.size());
+    ogg_sync_wrote(&pages, std::ssize(file));
+    for (ogg_page page; ogg_sync_pageout(&pages, &page) == 1;) {
+        std::memset(page.header + 14, 1, 4);
+        ogg_page_checksum_set(&page);
+        steady.append(reinterpret_cast<const char*>(page.header), page.header_len);
+        steady.append(reinterpret_cast<const char*>(page.body), page.body_len);
+    }
+    ogg_sync_clear(&pages);
+    return steady;
+}
+
+// A falling tone in the sound library's own encoding of that format. Nothing for a format that it does not write.
+std::string Tone(int format, int channels, int rate, int frames) {
+    Memory memory;
+    SF_INFO info{.samplerate = rate, .channels = channels, .format = format};
+    SNDFILE* file = sf_open_virtual(&kMemory, SFM_WRITE, &info, &memory);
+    if (!file) return {};
+    sf_command(file, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
+    std::vector<float> samples;
+    for (int i = 0; i < frames * channels; ++i) samples.push_back(static_cast<float>(std::sin(i * 0.2 - i * i * 1e-4)));
+    sf_writef_float(file, samples.data(), frames);
+    sf_close(file);
+    return (format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG ? WithSteadySerial(memory.bytes) : memory.bytes;
+}
+
+Inputs SoundSeeds() {
+    struct Kind {
+        int format, channels;
+    };
+    Inputs seeds{SourceFile("data/bundles/wav_click/wav_click.wav")};
+    for (const auto [format, channels] : std::initializer_list<Kind>{{SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2},
+                                                                     {SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1},
+                                                                     {SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2},
+                                                                     {SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 2},
+                                                                     {SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 1},
+                                                                     {SF_FORMAT_WAV | SF_FORMAT_GSM610, 1},
+                                                                     {SF_FORMAT_WAV | SF_FORMAT_ULAW, 1},
+                                                                     {SF_FORMAT_WAV | SF_FORMAT_MPEG_LAYER_III, 1},
+                                                                     {SF_FORMAT_WAVEX | SF_FORMAT_PCM_24, 2},
+                                                                     {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1},
+                                                                     {SF_FORMAT_OGG | SF_FORMAT_OPUS, 2}}) {
+        const bool isOgg = (format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG;
+        if (std::string tone = Tone(format, channels, 8000, isOgg ? 800 : 300); !tone.empty()) seeds.push_back(tone);
+    }
+    for (const std::string& seed : seeds) Expect(New<AudioClip>(Text::ToBytes(seed))->Length() > 0.01f);
+    return seeds;
+}
+
+const Register kSounds({"sounds", 1000, SoundSeeds, Sounds});
+
+VideoPlayer& Player() {
+    static const Handle<VideoPlayer> player =
+        Stage::Show(*Template::Read(Data::Parse(R"({"components": [{"type": "AudioSource"},
+                                                   {"type": "VideoPlayer", "audioSource": {"object": ""}}]})",
+                                                "screen"),
+                                    "screen", {}))
+            .GetComponent<VideoPlayer>();
+    return *player;
+}
+
+// Every picture up to the end, as a player shows them, and some of the sound.
+void PlayThrough(VideoClip& clip) {
+    const std::unique_ptr<PictureDecoder> pictures = PictureDecoder::Open(clip);
+    const double length = pictures->Length();
+    Expect(length >= 0);
+    Picture picture;
+    for (int step = 0; step <= 8; ++step) {
+        if (Refuses([&] { pictures->AdvanceTo(length * step / 8, picture); })) break;
+        Expect(picture.Pixels().size() == static_cast<size_t>(picture.Width()) * picture.Height());
+    }
+    if (const Ref<SoundStream> sound = OpenSound(clip)) ExpectStreamable(*sound);
+}
+
+void Videos(const std::string& file) {
+    Ref<VideoClip> clip;
+    if (Refuses([&] { clip = New<VideoClip>(Text::ToBytes(file)); })) return;
+    PlayThrough(*clip);
+
+    VideoPlayer& player = Player();
+    player.SetClip(clip);
+    player.Play();
+    Stage::Step(3);
+    player.SetClip(nullptr);
+}
+
+Inputs VideoSeeds() {
+    const auto encode = [](const Testing::TestVideo& video) { return std::string(Text::AsText(video.Encode())); };
+    const Inputs seeds{encode({.frames = 2, .hasSound = false}),
+                       encode({.frames = 3, .hasSound = false, .brokenFrame = 1}), encode({.frames = 1})};
+    for (const std::string& seed : seeds) New<VideoClip>(Text::ToBytes(seed));
+    return seeds;
+}
+
+const Register kVideos({"videos", 2000, VideoSeeds, Videos});
+
+void ExpectGlyph(Font& font, char32_t character, int size, FontStyle style) {
+    font.HasCharacter(character);
+    const Glyph glyph = font.GetGlyph(character, size, style);
+    Expect(std::isfinite(glyph.advance) && std::isfinite(glyph.bounds.x) && std::isfinite(glyph.bounds.y));
+    Expect(glyph.uv.x >= 0 && glyph.uv.y >= 0 && glyph.uv.Max().x <= 1 && glyph.uv.Max().y <= 1);
+    Expect(glyph.bounds.Size() == glyph.uv.Size() * font.GetTexture().Size());
+    Expect(std::isfinite(font.Advance(character, size, style)));
+}
+
+// Glyphs of every size fill the atlas slowly, so only one is of the largest.
+void Fonts(const std::string& file) {
+    Ref<Font> font;
+    if (Refuses([&] { font = New<Font>(Text::ToBytes(file)); })) return;
+    for (const int size : {1, 17, 60}) {
+        const LineMetrics metrics = font->Metrics(size);
+        Expect(std::isfinite(metrics.ascent) && std::isfinite(metrics.descent) && std::isfinite(metrics.height));
+        for (const char32_t character : {U'A', U'B', U'C', U' ', U'中', U'\U0010FFFF'}) {
+            for (const FontStyle style : {FontStyle::Normal, FontStyle::BoldAndItalic}) {
+                ExpectGlyph(*font, character, size, style);
+            }
+        }
+    }
+    ExpectGlyph(*font, U'中', Font::kMaxSize, FontStyle::Bold);
+    Expect(font->GetTexture().GetPixel(0, 0).a == 0);
+}
+
+// Big-endian, as a font's tables are.
+std::string Be(uint32_t value, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>(value >> (8 * i));
+    return out;
+}
+
+std::string Shorts(std::initializer_list<int> values) {
+    std::string out;
+    for (const int value : values) out += Be(static_cast<uint32_t>(value), 2);
+    return out;
+}
+
+// A glyph of one or more closed contours, each point on the curve unless it is marked so.
+std::string SimpleGlyph(const std::vector<std::vector<std::pair<int, int>>>& contours, const std::string& program,
+                        const std::vector<bool>& offCurve = {}) {
+    std::string ends, flags, xs, ys;
+    int count = 0, x = 0, y = 0;
+    for (const auto& contour : contours) {
+        for (const auto& [pointX, pointY] : contour) {
+            const bool isOff = static_cast<size_t>(count) < offCurve.size() && offCurve[count];
+            flags += static_cast<char>(isOff ? 0 : 1);
+            xs += Shorts({pointX - x}), ys += Shorts({pointY - y});
+            x = pointX, y = pointY, ++count;
+        }
+        ends += Shorts({count - 1});
+    }
+    return Shorts({static_cast<int>(contours.size()), 0, 0, 600, 800}) + ends + Shorts({int(program.size())}) +
+           program + flags + xs + ys;
+}
+
+// Four glyphs: none, a square, a curved triangle and the two together, the second smaller. With `hinted` the font
+// has programs for the glyphs' points, else they are found by looking at the shapes.
+std::string TrueTypeFont(bool hinted, uint32_t start = 0) {
+    const std::string pushAndRound = hinted ? "\x00\xB0\x01\x2F"s : "";
+    const std::vector<std::string> glyphs{
+        "", SimpleGlyph({{{100, 0}, {100, 700}, {500, 700}, {500, 0}}}, pushAndRound),
+        SimpleGlyph({{{50, -200}, {300, 800}, {550, -200}}, {{250, 0}, {300, 300}, {350, 0}}}, pushAndRound,
+                    {false, true}),
+        Shorts({-1, 0, -200, 600, 800}) + Shorts({0x0023, 1, 0, 0}) + Shorts({0x000B, 2, 50, 10, 0x2000})};
+    std::string glyf, loca = Be(0, 4);
+    for (const std::string& glyph : glyphs) {
+        glyf += glyph + std::string(glyph.size() % 4 ? 4 - glyph.size() % 4 : 0, '\0');
+        loca += Be(static_cast<uint32_t>(glyf.size()), 4);
+    }
+    const auto count = static_cast<int>(glyphs.size());
+    // 'A' to 'C', then a Chinese character, then the end.
+    const std::string map =
+        Shorts({4, 40, 0, 6, 4, 1, 2, 'C', 0x4E2D, 0xFFFF, 0, 'A', 0x4E2D, 0xFFFF, 1 - 'A', 3 - 0x4E2D, 1, 0, 0, 0});
+    std::map<std::string, std::string> tables{
+        {"cmap", Shorts({0, 1, 3, 1}) + Be(12, 4) + map},
+        {"glyf", glyf},
+        {"head", Be(0x10000, 4) + Be(0x10000, 4) + Be(0, 4) + Be(0x5F0F3CF5, 4) + Shorts({0x000B, 1000}) +
+                     std::string(16, '\0') + Shorts({0, -200, 600, 800, 0, 8, 2, 1, 0})},
+        {"hhea", Be(0x10000, 4) + Shorts({800, -200, 0, 600, 0, 0, 600, 1, 0, 0, 0, 0, 0, 0, 0, count})},
+        {"hmtx", Shorts({600, 100, 600, 50, 600, 50, 600, 0})},
+        {"loca", loca},
+        {"maxp", Be(0x10000, 4) + Shorts({count, 8, 2, 8, 2, 2, 0, 4, 2, 0, 16, 16, 2, 1})}};
+    if (hinted) {
+        tables["cvt "] = Shorts({700, 0});
+        // A function that changes nothing, called before each glyph.
+        tables["fpgm"] = "\xB0\x00\x2C\x20\x21\x2D"s;
+        tables["prep"] = "\xB1\x01\x00\x2B\x21"s;
+    }
+
+    const auto tableCount = static_cast<int>(tables.size());
+    const int levels = std::bit_width(tables.size()) - 1;
+    std::string directory =
+        Be(0x10000, 4) + Shorts({tableCount, 16 << levels, levels, (tableCount - (1 << levels)) * 16});
+    std::string content;
+    uint32_t offset = start + 12 + 16 * tableCount;
+    for (const auto& [tag, table] : tables) {
+        directory += tag + Be(0, 4) + Be(offset + content.size(), 4) + Be(static_cast<uint32_t>(table.size()), 4);
+        content += table + std::string((4 - table.size() % 4) % 4, '\0');
+    }
+    return directory + content;
+}
+
+Inputs FontSeeds() {
+    const Inputs seeds{TrueTypeFont(false), TrueTypeFont(true),
+                       "ttcf"s + Be(0x10000, 4) + Be(1, 4) + Be(16, 4) + TrueTypeFont(true, 16)};
+    for (const std::string& seed : seeds) {
+        const Ref<Font> font = New<Font>(Text::ToBytes(seed));
+        Expect(font->GetGlyph('A', 30).bounds.Size() == Vector2(13, 21) &&
+               font->GetGlyph(U'中', 30).bounds.height > 21);
+    }
+    return seeds;
+}
+
+const Register kFonts({"fonts", 500, FontSeeds, Fonts});
+
+}  // namespace
+}  // namespace Fuzz
