@@ -7,6 +7,8 @@ namespace Testing {
 
 // A stereo WAVE file at the mixer's rate that holds one level throughout, so that any sample of a mix shows its volume.
 std::string LevelWave(double seconds, float level = 0.5f);
+// The same with a level for each channel, and after its last frame one sample more, half a frame.
+std::string UnevenWave(double seconds, float left, float right);
 
 // Keeps the left channel of everything that is mixed while it exists.
 class Recorder {

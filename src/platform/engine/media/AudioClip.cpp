@@ -30,11 +30,12 @@ public:
     int Channels() const override { return mInfo.channels; }
     double Seconds() const { return static_cast<double>(mInfo.frames) / mInfo.samplerate; }
 
-    // By way of floats: the library neither scales nor clips them properly when it is asked for integers.
+    // By way of floats: the library neither scales nor clips them properly when it is asked for integers. In whole
+    // frames, which leaves out a last one that a file cuts short: that would put the channels out of step.
     size_t Read(std::span<int16_t> samples) override {
-        std::vector<float> decoded(samples.size());
-        const sf_count_t count = sf_read_float(mFile.get(), decoded.data(), std::ssize(decoded));
-        decoded.resize(static_cast<size_t>(std::max<sf_count_t>(count, 0)));
+        std::vector<float> decoded(samples.size() - samples.size() % Channels());
+        const sf_count_t frames = sf_readf_float(mFile.get(), decoded.data(), std::ssize(decoded) / Channels());
+        decoded.resize(static_cast<size_t>(std::max<sf_count_t>(frames, 0)) * Channels());
         std::ranges::transform(decoded, samples.begin(), [](float sample) { return ToInt<int16_t>(sample * 32768); });
         return decoded.size();
     }

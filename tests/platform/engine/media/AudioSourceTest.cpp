@@ -79,6 +79,19 @@ TEST_F(Sound, ALoopHasNoGapsAndWaitsWhileTheApplicationIsPaused) {
     EXPECT_EQ(mHeard.Level(), 0);
 }
 
+TEST_F(Sound, AStereoFileThatEndsInHalfAFrameKeepsItsChannelsApart) {
+    AudioSource& once = SourceOf(Testing::UnevenWave(0.3, 0.5f, -0.5f));
+    once.Play();
+    StepSeconds(1);
+    EXPECT_NEAR(SecondsAt(0.5f), 0.3, 0.005);
+
+    AudioSource& looped = SourceOf(Testing::UnevenWave(0.07, 0.5f, -0.5f));
+    looped.SetLoop(true);
+    looped.Play();
+    StepSeconds(1);
+    EXPECT_NEAR(SecondsAt(0.5f), 1.3, 0.005);
+}
+
 TEST_F(Sound, AnOggFileKeepsItsPitchAndLength) {
     AudioSource& source = SourceOf(OggTone());
     EXPECT_FLOAT_EQ(source.clip->Length(), 2);
