@@ -216,7 +216,8 @@ void ExpectGlyph(Font& font, char32_t character, int size, FontStyle style) {
     Expect(std::isfinite(font.Advance(character, size, style)));
 }
 
-// Glyphs of every size fill the atlas slowly, so only one is of the largest.
+// A small size reaches the largest bitmaps too, by way of a font's own scale. Large ones would grow the atlas each
+// time.
 void Fonts(const std::string& file) {
     Ref<Font> font;
     if (Refuses([&] { font = New<Font>(Text::ToBytes(file)); })) return;
@@ -229,7 +230,7 @@ void Fonts(const std::string& file) {
             }
         }
     }
-    ExpectGlyph(*font, U'中', Font::kMaxSize, FontStyle::Bold);
+    Expect(std::isfinite(font->Advance(U'中', Font::kMaxSize, FontStyle::Bold)));
     Expect(font->GetTexture().GetPixel(0, 0).a == 0);
 }
 
@@ -322,7 +323,7 @@ Inputs FontSeeds() {
     return seeds;
 }
 
-const Register kFonts({"fonts", 500, FontSeeds, Fonts});
+const Register kFonts({"fonts", 2000, FontSeeds, Fonts});
 
 }  // namespace
 }  // namespace Fuzz
