@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <numeric>
 
 #include "Stage.h"
 #include "Target.h"
@@ -54,9 +55,27 @@ AudioSource& Speaker() {
     return *source;
 }
 
-void Sounds(const std::string& file) {
+// A changed Ogg page fails its checksum, so that nothing changed would reach the decoders: every page that the input
+// holds whole gets the right one first.
+Bytes WithChecksums(const std::string& input) {
+    Bytes file = Text::ToBytes(input);
+    constexpr size_t kFixedPart = 27;
+    for (size_t at = input.find("OggS"); at != std::string::npos && at + kFixedPart <= file.size();
+         at = input.find("OggS", at + 1)) {
+        uint8_t* header = file.data() + at;
+        const size_t headerSize = kFixedPart + header[kFixedPart - 1];
+        if (at + headerSize > file.size()) break;
+        const size_t bodySize = std::accumulate(header + kFixedPart, header + headerSize, size_t{0});
+        if (at + headerSize + bodySize > file.size()) continue;
+        ogg_page page{header, static_cast<long>(headerSize), header + headerSize, static_cast<long>(bodySize)};
+        ogg_page_checksum_set(&page);
+    }
+    return file;
+}
+
+void Sounds(const std::string& input) {
     Ref<AudioClip> clip;
-    if (Refuses([&] { clip = New<AudioClip>(Text::ToBytes(file)); })) return;
+    if (Refuses([&] { clip = New<AudioClip>(WithChecksums(input)); })) return;
     Expect(std::isfinite(clip->Length()) && clip->Length() >= 0);
     const Ref<SoundStream> stream = clip->Open();
     ExpectStreamable(*stream);
@@ -185,9 +204,9 @@ void PlayThrough(VideoClip& clip) {
     if (const Ref<SoundStream> sound = OpenSound(clip)) ExpectStreamable(*sound);
 }
 
-void Videos(const std::string& file) {
+void Videos(const std::string& input) {
     Ref<VideoClip> clip;
-    if (Refuses([&] { clip = New<VideoClip>(Text::ToBytes(file)); })) return;
+    if (Refuses([&] { clip = New<VideoClip>(WithChecksums(input)); })) return;
     PlayThrough(*clip);
 
     VideoPlayer& player = Player();
