@@ -1,8 +1,11 @@
 // The sounds, videos and fonts in a bundle, decoded as a game plays them.
 
+#include <fcntl.h>
 #include <ogg/ogg.h>
 #include <sndfile.h>
+#include <unistd.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -346,3 +349,16 @@ const Register kFonts({"fonts", 2000, FontSeeds, Fonts});
 
 }  // namespace
 }  // namespace Fuzz
+
+// The sound library leaks the state of an Ogg Vorbis stream whose headers are broken, some KB each time. That is
+// not ours to mend, so this target passes over it. The others do not, since there the same allocation is ours.
+extern "C" const char* __lsan_default_suppressions() {
+    // Called before the program starts, when little but the system itself is ready.
+    std::array<char, 4096> line{};
+    const int file = open("/proc/self/cmdline", O_RDONLY);
+    const ssize_t size = file < 0 ? 0 : read(file, line.data(), line.size() - 1);
+    if (file >= 0) close(file);
+    const std::string_view arguments(line.data(), static_cast<size_t>(std::max<ssize_t>(size, 0)));
+    return arguments.find(std::string_view("\0--sounds\0", 10)) == std::string_view::npos ? ""
+                                                                                          : "leak:vorbis_info_init\n";
+}
