@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace Engine {
 namespace {
 
 constexpr size_t kMostAdvances = 100'000;
+// A glyph with a longer side is not kept.
+constexpr int kLongestSide = 4 * Font::kMaxSize;
 
 int CutSize(int size) {
     return std::clamp(size, 1, Font::kMaxSize);
@@ -64,9 +67,11 @@ public:
         return mFace->glyph;
     }
 
+    // Leaves a glyph too large to keep without its picture, which would take gigabytes for some fonts.
     FT_GlyphSlot Draw(char32_t character, int size, FontStyle style) {
         FT_GlyphSlot slot = Load(character, size, style);
-        return slot && !FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) ? slot : nullptr;
+        if (!slot || IsTooLarge(*slot)) return slot;
+        return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) ? nullptr : slot;
     }
 
 private:
@@ -74,6 +79,14 @@ private:
         FT_Library library = nullptr;
         FT_Init_FreeType(&library);
         return library;
+    }
+
+    static bool IsTooLarge(FT_GlyphSlotRec& slot) {
+        if (slot.format != FT_GLYPH_FORMAT_OUTLINE) return false;
+        FT_BBox box;
+        FT_Outline_Get_CBox(&slot.outline, &box);
+        // In 64ths of a pixel.
+        return std::max(box.xMax - box.xMin, box.yMax - box.yMin) > (kLongestSide + 2) * 64;
     }
 
     bool IsOpen(FT_Error error) const { return !error && FT_IS_SCALABLE(mFace) && mFace->units_per_EM > 0; }
@@ -131,7 +144,7 @@ Glyph Font::Rasterize(char32_t character, int size, FontStyle style) {
     if (!slot) return {};
     Glyph glyph{.advance = AdvanceOf(slot)};
     const auto [narrow, wide] = std::minmax(slot->bitmap.width, slot->bitmap.rows);
-    if (narrow == 0 || wide > 4 * kMaxSize) return glyph;
+    if (narrow == 0 || wide > kLongestSide) return glyph;
 
     glyph.uv = Store(ToPicture(slot->bitmap));
     const Vector2 topLeft(slot->bitmap_left, slot->bitmap_top);

@@ -1,6 +1,10 @@
 #include "platform/engine/graphics/Font.h"
 
+#include <sys/resource.h>
+
+#include "platform/runtime/Text.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/Fonts.h"
 
 namespace Engine {
 namespace {
@@ -41,6 +45,24 @@ TEST(Fonts, TheAtlasGrowsThenStartsAfreshAndSaysSoEachTime) {
     }
     EXPECT_EQ(font.GetTexture().Size(), Vector2(4096, 4096));
     EXPECT_EQ(font.GetTexture().GetPixel(0, 0).a, 0);
+}
+
+// The most memory that the process has held, in MB.
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+TEST(Fonts, AGlyphTooLargeToKeepIsNeverDrawn) {
+    // At the largest size its square is some 12000 pixels wide and 22000 high.
+    const Ref<Font> font = New<Font>(Text::ToBytes(Testing::TestFont{.unitsPerEm = 16}.Encode()));
+    const long peak = PeakMegabytes();
+    const Glyph huge = font->GetGlyph('A', Font::kMaxSize);
+    EXPECT_LT(PeakMegabytes() - peak, 50);
+    EXPECT_EQ(huge.bounds, Rect());
+    EXPECT_EQ(huge.advance, 600 * Font::kMaxSize / 16);
+    EXPECT_EQ(font->GetGlyph('A', 1).bounds.Size(), Vector2(26, 44));
 }
 
 }  // namespace
