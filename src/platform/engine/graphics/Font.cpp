@@ -12,8 +12,12 @@ namespace Engine {
 namespace {
 
 constexpr size_t kMostAdvances = 100'000;
-// A glyph with a longer side is not kept.
-constexpr int kLongestSide = 4 * Font::kMaxSize;
+
+// A glyph with a longer side is broken: it would take the whole atlas, or more, and blot out the text around it.
+int LongestSide(int size) {
+    constexpr int kRounding = 2;
+    return 4 * size + kRounding;
+}
 
 int CutSize(int size) {
     return std::clamp(size, 1, Font::kMaxSize);
@@ -67,10 +71,10 @@ public:
         return mFace->glyph;
     }
 
-    // Leaves a glyph too large to keep without its picture, which would take gigabytes for some fonts.
+    // Leaves a glyph too large to keep without its picture, which could take gigabytes.
     FT_GlyphSlot Draw(char32_t character, int size, FontStyle style) {
         FT_GlyphSlot slot = Load(character, size, style);
-        if (!slot || IsTooLarge(*slot)) return slot;
+        if (!slot || IsTooLarge(*slot, size)) return slot;
         return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) ? nullptr : slot;
     }
 
@@ -81,12 +85,12 @@ private:
         return library;
     }
 
-    static bool IsTooLarge(FT_GlyphSlotRec& slot) {
+    static bool IsTooLarge(FT_GlyphSlotRec& slot, int size) {
         if (slot.format != FT_GLYPH_FORMAT_OUTLINE) return false;
         FT_BBox box;
         FT_Outline_Get_CBox(&slot.outline, &box);
         // In 64ths of a pixel.
-        return std::max(box.xMax - box.xMin, box.yMax - box.yMin) > (kLongestSide + 2) * 64;
+        return std::max(box.xMax - box.xMin, box.yMax - box.yMin) > FT_Pos{LongestSide(size)} * 64;
     }
 
     bool IsOpen(FT_Error error) const { return !error && FT_IS_SCALABLE(mFace) && mFace->units_per_EM > 0; }
@@ -144,7 +148,7 @@ Glyph Font::Rasterize(char32_t character, int size, FontStyle style) {
     if (!slot) return {};
     Glyph glyph{.advance = AdvanceOf(slot)};
     const auto [narrow, wide] = std::minmax(slot->bitmap.width, slot->bitmap.rows);
-    if (narrow == 0 || wide > kLongestSide) return glyph;
+    if (narrow == 0 || wide > static_cast<unsigned>(LongestSide(size))) return glyph;
 
     glyph.uv = Store(ToPicture(slot->bitmap));
     const Vector2 topLeft(slot->bitmap_left, slot->bitmap_top);

@@ -54,15 +54,18 @@ long PeakMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
-TEST(Fonts, AGlyphTooLargeToKeepIsNeverDrawn) {
-    // At the largest size its square is some 12000 pixels wide and 22000 high.
-    const Ref<Font> font = New<Font>(Text::ToBytes(Testing::TestFont{.unitsPerEm = 16}.Encode()));
-    const long peak = PeakMegabytes();
-    const Glyph huge = font->GetGlyph('A', Font::kMaxSize);
-    EXPECT_LT(PeakMegabytes() - peak, 50);
-    EXPECT_EQ(huge.bounds, Rect());
-    EXPECT_EQ(huge.advance, 600 * Font::kMaxSize / 16);
-    EXPECT_EQ(font->GetGlyph('A', 1).bounds.Size(), Vector2(26, 44));
+// The font's square is 29 times its size high: some 14600 pixels at the largest size, and 1750 at 60.
+TEST(Fonts, AGlyphManyTimesLargerThanItsSizeIsNeverDrawn) {
+    for (const int size : {Font::kMaxSize, 60}) {
+        const Ref<Font> font = New<Font>(Text::ToBytes(Testing::TestFont{.unitsPerEm = 24}.Encode()));
+        const long peak = PeakMegabytes();
+        const Glyph huge = font->GetGlyph('A', size);
+        EXPECT_LT(PeakMegabytes() - peak, 20) << size;
+        EXPECT_EQ(huge.bounds, Rect()) << size;
+        EXPECT_EQ(huge.advance, std::round(600.0f * static_cast<float>(size) / 24)) << size;
+        EXPECT_EQ(font->GetTexture().Size(), Vector2(256, 256)) << size;
+    }
+    EXPECT_EQ(New<Font>(Text::ToBytes(Testing::TestFont{}.Encode()))->GetGlyph('A', 60).bounds.Size(), Vector2(24, 42));
 }
 
 }  // namespace
