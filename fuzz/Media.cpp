@@ -1,14 +1,11 @@
 // The sounds, videos and fonts in a bundle, decoded as a game plays them.
 
 #include <fcntl.h>
-#include <ogg/ogg.h>
 #include <sndfile.h>
 #include <unistd.h>
 
 #include <array>
 #include <cmath>
-#include <cstring>
-#include <numeric>
 
 #include "Stage.h"
 #include "Target.h"
@@ -19,6 +16,7 @@
 #include "platform/engine/media/VideoPlayer.h"
 #include "platform/runtime/Text.h"
 #include "support/engine/Fonts.h"
+#include "support/engine/Sounds.h"
 #include "support/engine/Videos.h"
 
 namespace Fuzz {
@@ -57,27 +55,9 @@ AudioSource& Speaker() {
     return *source;
 }
 
-// A changed Ogg page fails its checksum, so that nothing changed would reach the decoders: every page that the input
-// holds whole gets the right one first.
-Bytes WithChecksums(const std::string& input) {
-    Bytes file = Text::ToBytes(input);
-    constexpr size_t kFixedPart = 27;
-    for (size_t at = input.find("OggS"); at != std::string::npos && at + kFixedPart <= file.size();
-         at = input.find("OggS", at + 1)) {
-        uint8_t* header = file.data() + at;
-        const size_t headerSize = kFixedPart + header[kFixedPart - 1];
-        if (at + headerSize > file.size()) break;
-        const size_t bodySize = std::accumulate(header + kFixedPart, header + headerSize, size_t{0});
-        if (at + headerSize + bodySize > file.size()) continue;
-        ogg_page page{header, static_cast<long>(headerSize), header + headerSize, static_cast<long>(bodySize)};
-        ogg_page_checksum_set(&page);
-    }
-    return file;
-}
-
 void Sounds(const std::string& input) {
     Ref<AudioClip> clip;
-    if (Refuses([&] { clip = New<AudioClip>(WithChecksums(input)); })) return;
+    if (Refuses([&] { clip = New<AudioClip>(Testing::WithOggChecksums(input)); })) return;
     Expect(std::isfinite(clip->Length()) && clip->Length() >= 0);
     const Ref<SoundStream> stream = clip->Open();
     ExpectStreamable(*stream);
@@ -91,71 +71,6 @@ void Sounds(const std::string& input) {
     Stage::Step(2);
     speaker.Stop();
     speaker.clip = nullptr;
-}
-
-// A file in memory, for the sound library to write.
-struct Memory {
-    static Memory& Of(void* self) { return *static_cast<Memory*>(self); }
-
-    std::string bytes;
-    sf_count_t position = 0;
-};
-
-SF_VIRTUAL_IO kMemory{[](void* self) -> sf_count_t { return std::ssize(Memory::Of(self).bytes); },
-                      [](sf_count_t offset, int whence, void* self) -> sf_count_t {
-                          Memory& memory = Memory::Of(self);
-                          const sf_count_t origin = whence == SEEK_SET   ? 0
-                                                    : whence == SEEK_CUR ? memory.position
-                                                                         : std::ssize(memory.bytes);
-                          return memory.position = std::max<sf_count_t>(origin + offset, 0);
-                      },
-                      [](void* target, sf_count_t wanted, void* self) -> sf_count_t {
-                          Memory& memory = Memory::Of(self);
-                          const sf_count_t count =
-                              std::clamp<sf_count_t>(std::ssize(memory.bytes) - memory.position, 0, wanted);
-                          std::memcpy(target, memory.bytes.data() + memory.position, static_cast<size_t>(count));
-                          memory.position += count;
-                          return count;
-                      },
-                      [](const void* source, sf_count_t count, void* self) -> sf_count_t {
-                          Memory& memory = Memory::Of(self);
-                          const auto end = static_cast<size_t>(memory.position + count);
-                          if (end > memory.bytes.size()) memory.bytes.resize(end);
-                          std::memcpy(memory.bytes.data() + memory.position, source, static_cast<size_t>(count));
-                          memory.position += count;
-                          return count;
-                      },
-                      [](void* self) -> sf_count_t { return Memory::Of(self).position; }};
-
-// Each Ogg stream gets a serial number by chance: one that is always the same keeps the seeds so.
-std::string WithSteadySerial(const std::string& file) {
-    std::string steady;
-    ogg_sync_state pages;
-    ogg_sync_init(&pages);
-    std::memcpy(ogg_sync_buffer(&pages, std::ssize(file)), file.data(), file.size());
-    ogg_sync_wrote(&pages, std::ssize(file));
-    for (ogg_page page; ogg_sync_pageout(&pages, &page) == 1;) {
-        std::memset(page.header + 14, 1, 4);
-        ogg_page_checksum_set(&page);
-        steady.append(reinterpret_cast<const char*>(page.header), page.header_len);
-        steady.append(reinterpret_cast<const char*>(page.body), page.body_len);
-    }
-    ogg_sync_clear(&pages);
-    return steady;
-}
-
-// A falling tone in the sound library's own encoding of that format. Nothing for a format that it does not write.
-std::string Tone(int format, int channels, int rate, int frames) {
-    Memory memory;
-    SF_INFO info{.samplerate = rate, .channels = channels, .format = format};
-    SNDFILE* file = sf_open_virtual(&kMemory, SFM_WRITE, &info, &memory);
-    if (!file) return {};
-    sf_command(file, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
-    std::vector<float> samples;
-    for (int i = 0; i < frames * channels; ++i) samples.push_back(static_cast<float>(std::sin(i * 0.2 - i * i * 1e-4)));
-    sf_writef_float(file, samples.data(), frames);
-    sf_close(file);
-    return (format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG ? WithSteadySerial(memory.bytes) : memory.bytes;
 }
 
 Inputs SoundSeeds() {
@@ -175,7 +90,8 @@ Inputs SoundSeeds() {
                                                                      {SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1},
                                                                      {SF_FORMAT_OGG | SF_FORMAT_OPUS, 2}}) {
         const bool isOgg = (format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG;
-        if (std::string tone = Tone(format, channels, 8000, isOgg ? 800 : 300); !tone.empty()) seeds.push_back(tone);
+        if (std::string tone = Testing::EncodedTone(format, channels, 8000, isOgg ? 800 : 300); !tone.empty())
+            seeds.push_back(tone);
     }
     for (const std::string& seed : seeds) Expect(New<AudioClip>(Text::ToBytes(seed))->Length() > 0.01f);
     return seeds;
@@ -208,7 +124,7 @@ void PlayThrough(VideoClip& clip) {
 
 void Videos(const std::string& input) {
     Ref<VideoClip> clip;
-    if (Refuses([&] { clip = New<VideoClip>(WithChecksums(input)); })) return;
+    if (Refuses([&] { clip = New<VideoClip>(Testing::WithOggChecksums(input)); })) return;
     PlayThrough(*clip);
 
     VideoPlayer& player = Player();
@@ -282,4 +198,8 @@ extern "C" const char* __lsan_default_suppressions() {
     const std::string_view arguments(line.data(), static_cast<size_t>(std::max<ssize_t>(size, 0)));
     return arguments.find(std::string_view("\0--sounds\0", 10)) == std::string_view::npos ? ""
                                                                                           : "leak:vorbis_info_init\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
 }

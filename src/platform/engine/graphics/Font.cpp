@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
 
 #include <algorithm>
@@ -29,6 +28,11 @@ uint64_t KeyOf(char32_t character, int size, FontStyle style) {
 
 float AdvanceOf(const FT_GlyphSlotRec* slot) {
     return slot ? std::round(static_cast<float>(slot->advance.x) / 64) : 0;
+}
+
+// Loading sets out the size of the picture, but only drawing it takes the memory, which could be gigabytes.
+bool IsTooLarge(const FT_GlyphSlotRec& slot, int size) {
+    return std::max(slot.bitmap.width, slot.bitmap.rows) > static_cast<unsigned>(LongestSide(size));
 }
 
 Picture ToPicture(const FT_Bitmap& bitmap) {
@@ -71,26 +75,11 @@ public:
         return mFace->glyph;
     }
 
-    // Leaves a glyph too large to keep without its picture, which could take gigabytes.
-    FT_GlyphSlot Draw(char32_t character, int size, FontStyle style) {
-        FT_GlyphSlot slot = Load(character, size, style);
-        if (!slot || IsTooLarge(*slot, size)) return slot;
-        return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) ? nullptr : slot;
-    }
-
 private:
     static FT_Library NewLibrary() {
         FT_Library library = nullptr;
         FT_Init_FreeType(&library);
         return library;
-    }
-
-    static bool IsTooLarge(FT_GlyphSlotRec& slot, int size) {
-        if (slot.format != FT_GLYPH_FORMAT_OUTLINE) return false;
-        FT_BBox box;
-        FT_Outline_Get_CBox(&slot.outline, &box);
-        // In 64ths of a pixel.
-        return std::max(box.xMax - box.xMin, box.yMax - box.yMin) > FT_Pos{LongestSide(size)} * 64;
     }
 
     bool IsOpen(FT_Error error) const { return !error && FT_IS_SCALABLE(mFace) && mFace->units_per_EM > 0; }
@@ -144,11 +133,12 @@ LineMetrics Font::Metrics(int size) const {
 }
 
 Glyph Font::Rasterize(char32_t character, int size, FontStyle style) {
-    const FT_GlyphSlotRec* slot = mFace->Draw(character, size, style);
+    FT_GlyphSlot slot = mFace->Load(character, size, style);
     if (!slot) return {};
     Glyph glyph{.advance = AdvanceOf(slot)};
-    const auto [narrow, wide] = std::minmax(slot->bitmap.width, slot->bitmap.rows);
-    if (narrow == 0 || wide > static_cast<unsigned>(LongestSide(size))) return glyph;
+    if (IsTooLarge(*slot, size)) return glyph;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return {};
+    if (IsTooLarge(*slot, size) || std::min(slot->bitmap.width, slot->bitmap.rows) == 0) return glyph;
 
     glyph.uv = Store(ToPicture(slot->bitmap));
     const Vector2 topLeft(slot->bitmap_left, slot->bitmap_top);
