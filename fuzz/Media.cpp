@@ -188,7 +188,8 @@ const Register kFonts({"fonts", 2000, FontSeeds, Fonts});
 }  // namespace Fuzz
 
 // The sound library leaks the state of an Ogg Vorbis stream whose headers are broken, some KB each time. That is
-// not ours to mend, so this target passes over it. The others do not, since there the same allocation is ours.
+// not ours to mend, so this target passes over what is taken in the Vorbis library. The others do not, since there
+// such memory is ours. A module is found without naming the functions, which takes seconds.
 extern "C" const char* __lsan_default_suppressions() {
     // Called before the program starts, when little but the system itself is ready.
     std::array<char, 4096> line{};
@@ -196,8 +197,7 @@ extern "C" const char* __lsan_default_suppressions() {
     const ssize_t size = file < 0 ? 0 : read(file, line.data(), line.size() - 1);
     if (file >= 0) close(file);
     const std::string_view arguments(line.data(), static_cast<size_t>(std::max<ssize_t>(size, 0)));
-    return arguments.find(std::string_view("\0--sounds\0", 10)) == std::string_view::npos ? ""
-                                                                                          : "leak:vorbis_info_init\n";
+    return arguments.find(std::string_view("\0--sounds\0", 10)) == std::string_view::npos ? "" : "leak:libvorbis.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {
