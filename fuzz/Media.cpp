@@ -145,7 +145,6 @@ Inputs VideoSeeds() {
 const Register kVideos({"videos", 2000, VideoSeeds, Videos});
 
 void ExpectGlyph(Font& font, char32_t character, int size, FontStyle style) {
-    font.HasCharacter(character);
     const Glyph glyph = font.GetGlyph(character, size, style);
     Expect(std::isfinite(glyph.advance) && std::isfinite(glyph.bounds.x) && std::isfinite(glyph.bounds.y));
     Expect(glyph.uv.x >= 0 && glyph.uv.y >= 0 && glyph.uv.Max().x <= 1 && glyph.uv.Max().y <= 1);
