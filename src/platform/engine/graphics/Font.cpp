@@ -12,6 +12,12 @@ namespace {
 
 constexpr size_t kMostAdvances = 100'000;
 
+// A glyph with a longer side is broken: it would take the whole atlas, or more, and blot out the text around it.
+int LongestSide(int size) {
+    constexpr int kRounding = 2;
+    return 4 * size + kRounding;
+}
+
 int CutSize(int size) {
     return std::clamp(size, 1, Font::kMaxSize);
 }
@@ -22,6 +28,11 @@ uint64_t KeyOf(char32_t character, int size, FontStyle style) {
 
 float AdvanceOf(const FT_GlyphSlotRec* slot) {
     return slot ? std::round(static_cast<float>(slot->advance.x) / 64) : 0;
+}
+
+// Loading sets out the size of the picture, but only drawing it takes the memory, which could be gigabytes.
+bool IsTooLarge(const FT_GlyphSlotRec& slot, int size) {
+    return std::max(slot.bitmap.width, slot.bitmap.rows) > static_cast<unsigned>(LongestSide(size));
 }
 
 Picture ToPicture(const FT_Bitmap& bitmap) {
@@ -62,11 +73,6 @@ public:
         if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic) FT_GlyphSlot_Embolden(mFace->glyph);
         if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic) FT_GlyphSlot_Oblique(mFace->glyph);
         return mFace->glyph;
-    }
-
-    FT_GlyphSlot Draw(char32_t character, int size, FontStyle style) {
-        FT_GlyphSlot slot = Load(character, size, style);
-        return slot && !FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) ? slot : nullptr;
     }
 
 private:
@@ -123,11 +129,12 @@ LineMetrics Font::Metrics(int size) const {
 }
 
 Glyph Font::Rasterize(char32_t character, int size, FontStyle style) {
-    const FT_GlyphSlotRec* slot = mFace->Draw(character, size, style);
+    FT_GlyphSlot slot = mFace->Load(character, size, style);
     if (!slot) return {};
     Glyph glyph{.advance = AdvanceOf(slot)};
-    const auto [narrow, wide] = std::minmax(slot->bitmap.width, slot->bitmap.rows);
-    if (narrow == 0 || wide > 4 * kMaxSize) return glyph;
+    if (IsTooLarge(*slot, size)) return glyph;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return {};
+    if (IsTooLarge(*slot, size) || std::min(slot->bitmap.width, slot->bitmap.rows) == 0) return glyph;
 
     glyph.uv = Store(ToPicture(slot->bitmap));
     const Vector2 topLeft(slot->bitmap_left, slot->bitmap_top);

@@ -19,8 +19,7 @@ constexpr int kHighestSampleRate = 384000;
 class Decoder : public SoundStream {
 public:
     Decoder(std::span<const uint8_t> file, Ref<Object> keeper) : mBytes(file), mKeeper(std::move(keeper)) {
-        static SF_VIRTUAL_IO access{Size, Seek, Fetch, nullptr, Tell};
-        mFile.reset(sf_open_virtual(&access, SFM_READ, &mInfo, this));
+        Open();
         if (!mFile) throw FormatError(fmt::format("not a sound: {}", sf_strerror(nullptr)));
         if (mInfo.channels > 2) throw FormatError("a sound has one or two channels");
         if (mInfo.samplerate > kHighestSampleRate) throw FormatError("the sample rate is too high");
@@ -30,18 +29,30 @@ public:
     int Channels() const override { return mInfo.channels; }
     double Seconds() const { return static_cast<double>(mInfo.frames) / mInfo.samplerate; }
 
-    // By way of floats: the library neither scales nor clips them properly when it is asked for integers.
+    // By way of floats: the library neither scales nor clips them properly when it is asked for integers. In whole
+    // frames, which leaves out a last one that a file cuts short: that would put the channels out of step.
     size_t Read(std::span<int16_t> samples) override {
-        std::vector<float> decoded(samples.size());
-        const sf_count_t count = sf_read_float(mFile.get(), decoded.data(), std::ssize(decoded));
-        decoded.resize(static_cast<size_t>(std::max<sf_count_t>(count, 0)));
+        if (!mFile) return 0;
+        std::vector<float> decoded(samples.size() - samples.size() % Channels());
+        const sf_count_t frames = sf_readf_float(mFile.get(), decoded.data(), std::ssize(decoded) / Channels());
+        decoded.resize(static_cast<size_t>(std::max<sf_count_t>(frames, 0)) * Channels());
         std::ranges::transform(decoded, samples.begin(), [](float sample) { return ToInt<int16_t>(sample * 32768); });
         return decoded.size();
     }
 
-    void Rewind() override { sf_seek(mFile.get(), 0, SEEK_SET); }
+    // Opens the file anew: in some damaged streams the library seeks back for ever.
+    void Rewind() override { Open(); }
 
 private:
+    void Open() {
+        static SF_VIRTUAL_IO access{Size, Seek, Fetch, nullptr, Tell};
+        mFile = nullptr;
+        mPosition = 0;
+        SF_INFO info{};
+        mFile.reset(sf_open_virtual(&access, SFM_READ, &info, this));
+        if (mFile) mInfo = info;
+    }
+
     static Decoder& Of(void* self) { return *static_cast<Decoder*>(self); }
     static sf_count_t Size(void* self) { return std::ssize(Of(self).mBytes); }
     static sf_count_t Tell(void* self) { return Of(self).mPosition; }

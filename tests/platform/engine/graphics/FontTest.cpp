@@ -1,6 +1,10 @@
 #include "platform/engine/graphics/Font.h"
 
+#include <sys/resource.h>
+
+#include "platform/runtime/Text.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/Fonts.h"
 
 namespace Engine {
 namespace {
@@ -41,6 +45,27 @@ TEST(Fonts, TheAtlasGrowsThenStartsAfreshAndSaysSoEachTime) {
     }
     EXPECT_EQ(font.GetTexture().Size(), Vector2(4096, 4096));
     EXPECT_EQ(font.GetTexture().GetPixel(0, 0).a, 0);
+}
+
+// The most memory that the process has held, in MB.
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// The font's square is 29 times its size high: some 14600 pixels at the largest size, and 1750 at 60.
+TEST(Fonts, AGlyphManyTimesLargerThanItsSizeIsNeverDrawn) {
+    for (const int size : {Font::kMaxSize, 60}) {
+        const Ref<Font> font = New<Font>(Text::ToBytes(Testing::TestFont{.unitsPerEm = 24}.Encode()));
+        const long peak = PeakMegabytes();
+        const Glyph huge = font->GetGlyph('A', size);
+        EXPECT_LT(PeakMegabytes() - peak, 20) << size;
+        EXPECT_EQ(huge.bounds, Rect()) << size;
+        EXPECT_EQ(huge.advance, std::round(600.0f * static_cast<float>(size) / 24)) << size;
+        EXPECT_EQ(font->GetTexture().Size(), Vector2(256, 256)) << size;
+    }
+    EXPECT_EQ(New<Font>(Text::ToBytes(Testing::TestFont{}.Encode()))->GetGlyph('A', 60).bounds.Size(), Vector2(24, 42));
 }
 
 }  // namespace

@@ -79,6 +79,35 @@ TEST_F(Sound, ALoopHasNoGapsAndWaitsWhileTheApplicationIsPaused) {
     EXPECT_EQ(mHeard.Level(), 0);
 }
 
+TEST_F(Sound, AStereoFileThatEndsInHalfAFrameKeepsItsChannelsApart) {
+    AudioSource& once = SourceOf(Testing::UnevenWave(0.3, 0.5f, -0.5f));
+    once.Play();
+    StepSeconds(1);
+    EXPECT_NEAR(SecondsAt(0.5f), 0.3, 0.005);
+
+    AudioSource& looped = SourceOf(Testing::UnevenWave(0.07, 0.5f, -0.5f));
+    looped.SetLoop(true);
+    looped.Play();
+    StepSeconds(1);
+    EXPECT_NEAR(SecondsAt(0.5f), 1.3, 0.005);
+}
+
+TEST_F(Sound, ADamagedOpusFileLoopsWithoutHanging) {
+    // Its last page is out of sequence, and its packets are cut and garbled.
+    std::string file = Testing::EncodedTone(SF_FORMAT_OGG | SF_FORMAT_OPUS, 2, 8000, 800);
+    ASSERT_EQ(file.size(), 1465);
+    file[891] = '\x2B', file[903] = '\x32';
+    file.insert(949, 1, '\x2A');
+    file[1048] = '\x6F';
+    file.insert(1177, 1, '\x3B');
+    file.insert(1229, 1, '\x87');
+    AudioSource& source = SourceOf(Testing::WithOggChecksums(file));
+    source.SetLoop(true);
+    source.Play();
+    StepSeconds(2);
+    EXPECT_TRUE(source.IsPlaying());
+}
+
 TEST_F(Sound, AnOggFileKeepsItsPitchAndLength) {
     AudioSource& source = SourceOf(OggTone());
     EXPECT_FLOAT_EQ(source.clip->Length(), 2);
