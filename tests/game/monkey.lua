@@ -5,8 +5,9 @@ local run, members = require "run", {}
 local random = math.random
 local CALLS_PER_FRAME, POOL_SIZE = 50, 12
 
--- These end the run, reach beyond the game's home, or wait for a peer.
-local LEFT_ALONE = {"Quit", "ClearDirectory", "^Network%.http", "addConnection", "^Binding%."}
+-- Quitting ends the run, and a manager's OnApplicationQuit ends its part of the game for good, so that no later call
+-- could show anything. The binding's own table is plumbing, not the game's.
+local LEFT_ALONE = {"Quit", "^Binding%."}
 
 local function Any(list) return list[random(#list)] end
 
@@ -16,8 +17,16 @@ local function Find(path)
     return found
 end
 
+-- Parameters that must not go just anywhere, by member; a function that reads the stack itself names its own.
+local NAMED = {["Orvik.GlobalSettings.ClearDirectory"] = {"folder"}}
+
 for _, row in ipairs(require "members") do
-    local member = {label = row[1] .. "." .. row[2], path = row[1], name = row[2], role = row[3], unpack(row, 4)}
+    local path = row[1]:gsub("%.$", "")
+    local member = {label = path .. "." .. row[2], path = path, name = row[2], role = row[3], names = {}}
+    for i = 4, #row do
+        local name, typeName = row[i]:match("^(%w+): (.+)$")
+        member[i - 3], member.names[i - 3] = typeName or row[i], name or (NAMED[member.label] or {})[i - 3]
+    end
     local wanted = true
     for _, pattern in ipairs(LEFT_ALONE) do wanted = wanted and not member.label:find(pattern) end
     if wanted then members[#members + 1] = member end
@@ -25,6 +34,8 @@ end
 
 -- What calls have returned so far, by every exported class that it is an instance of.
 local pools, everything, types = {}, {io.stdout}, {}
+-- The numbers that the network table and callbacks have given, among them buffers and blobs, alive or deleted.
+local handles = {}
 
 local function Put(pool, object) pool[#pool < POOL_SIZE and #pool + 1 or random(POOL_SIZE)] = object end
 
@@ -36,6 +47,10 @@ local function Remember(value)
         if class:IsInstanceOfType(value) then Put(pools[name], value) end
     end
     return value
+end
+
+local function Keep(value)
+    if type(value) == "number" and value % 1 == 0 then Put(handles, value) end
 end
 
 local function Build(className)
@@ -81,8 +96,49 @@ local MAKERS = {
     Rect = function() return Rect.New(Number(), Number(), Number(), Number()) end,
     Ray = function() return Ray.New(Vector3.New(Number(), Number(), Number()), Vector3.New(Number(), 1, Number())) end,
     Type = function() return types[Any(members).path:match("[^.]*$")] end,
-    ["function"] = function() return function() if random(3) == 1 then Poke() end assert(random(10) > 1) end end,
+    ["function"] = function()
+        return function(...)
+            for _, value in ipairs({...}) do Keep(value) end
+            if random(3) == 1 then Poke() end
+            assert(random(10) > 1)
+        end
+    end,
 }
+
+-- Connections, requests and files go only to the servers that the test runs and into the game's home; the rest of
+-- the world is no place for a monkey. A host is looked up on the main thread, so only names that the machine knows.
+local servers, home = run.servers, nil
+local HOSTS = {"127.0.0.1", "127.0.0.1", "::1&&ipv6", "127.0.0.1&&ipv6", "::1", "localhost", "0.0.0.0"}
+local WEB_PATHS = {"/ok", "/big", "/cut", "/error", "/same", "/moved", "/loop", "/away", "/none", "/ok?a=1&b=2 3", ""}
+local HOME_FILES = {"monkey/small", "monkey/deeper/large", "monkey/new", "monkey/deeper/new", "monkey/none/new",
+                    "monkey/deeper"}
+local HOME_FOLDERS = {"monkey", "monkey/deeper", "monkey/none", "Locals"}
+
+local function Port()
+    local web = tonumber(servers.web:match(":(%d+)$"))
+    return Any({servers.echo, servers.echo, servers.drop, servers.stall, servers.refused, web, 0, -1, 65536})
+end
+
+local function Url()
+    local loopback = "http://127.0.0.1:"
+    local base = random(3) > 1 and servers.web or Any({
+        loopback .. servers.echo, loopback .. servers.drop, loopback .. servers.stall, loopback .. servers.refused,
+        (servers.web:gsub("^http", "https")), (servers.web:gsub("127.0.0.1", "localhost")),
+        (servers.web:gsub("127.0.0.1", "[::1]"))})
+    return base .. Any(WEB_PATHS)
+end
+
+local AIMED = {
+    host = function() return Any(HOSTS) end,
+    port = Port,
+    url = Url,
+    path = function() return home .. Any(HOME_FILES) end,
+    folder = function() return home .. Any(HOME_FOLDERS) end,
+    buffer = function() return #handles > 0 and random(4) > 1 and Any(handles) or Number() end,
+}
+AIMED.blob = AIMED.buffer
+-- Anything else could reach past the test's own machine and folder.
+local ALWAYS_AIMED = {host = true, folder = true}
 local WILD = {"number", "boolean", "string", "Vector3", "function", "Object", "SceneObject", "string[]"}
 
 local function Argument(typeName)
@@ -117,13 +173,15 @@ function Poke()
     calls = calls + 1
     local member, arguments, texts = Any(members), {}, {}
     for i, typeName in ipairs(member) do
-        arguments[i] = Argument(typeName)
+        local name = member.names[i]
+        arguments[i] = AIMED[name] and (ALWAYS_AIMED[name] or random(8) > 1) and AIMED[name]() or Argument(typeName)
         texts[i] = run.trace and tostring(arguments[i]):sub(1, 40)
     end
     if run.trace then print(calls, member.label, member.role, unpack(texts)) end
     local ok, result = pcall(ROLES[member.role], member, unpack(arguments, 1, #member))
     if ok then accepted = accepted + 1 end
     Remember(result)
+    if member.path == "Network" then Keep(result) end
 end
 
 -- Scripts may destroy or hide anything, but without its root the game has no more frames to give the monkey.
@@ -137,6 +195,7 @@ end
 
 function OnMainStart()
     math.randomseed(run.seed)
+    home = Orvik.GlobalSettings.PersistentPath:gsub("/?$", "/")
     for _, member in ipairs(members) do
         local name = member.path:match("[^.]*$")
         local ok, class = pcall(typeof, Find(member.path))
@@ -146,6 +205,12 @@ function OnMainStart()
 end
 
 function OnHandleEventMsg()
+    if random(3) == 1 then Poke() end
+end
+
+-- The buffer is the packet's, and is gone once this returns.
+function OnHandleNetMsg(_, _, _, buffer)
+    Keep(buffer)
     if random(3) == 1 then Poke() end
 end
 
