@@ -32,9 +32,18 @@ for _, row in ipairs(require "members") do
     if wanted then members[#members + 1] = member end
 end
 
+-- The network table is a small part of the members, and its calls need each other: a connection that lasts until the
+-- network thread's next pass, and a buffer to send on it. So it gets a larger share, and those two more of it.
+local networkMembers, NETWORK_SHARES = {}, {addConnection = 4, sendTo = 4}
+for _, member in ipairs(members) do
+    for _ = 1, member.path == "Network" and (NETWORK_SHARES[member.name] or 1) or 0 do
+        networkMembers[#networkMembers + 1] = member
+    end
+end
+
 -- What calls have returned so far, by every exported class that it is an instance of.
 local pools, everything, types = {}, {io.stdout}, {}
--- The numbers that the network table and callbacks have given, among them buffers and blobs, alive or deleted.
+-- The buffers and blobs that the network table and callbacks have given, alive or deleted.
 local handles = {}
 
 local function Put(pool, object) pool[#pool < POOL_SIZE and #pool + 1 or random(POOL_SIZE)] = object end
@@ -49,8 +58,11 @@ local function Remember(value)
     return value
 end
 
+-- Scripts get no handle below 1, and callbacks' codes are no handles.
 local function Keep(value)
-    if type(value) == "number" and value % 1 == 0 then Put(handles, value) end
+    if type(value) ~= "number" or value % 1 ~= 0 or value < 1 then return end
+    Put(handles, value)
+    handles.latest = value
 end
 
 local function Build(className)
@@ -108,7 +120,7 @@ local MAKERS = {
 -- Connections, requests and files go only to the servers that the test runs and into the game's home; the rest of
 -- the world is no place for a monkey. A host is looked up on the main thread, so only names that the machine knows.
 local servers, home = run.servers, nil
-local HOSTS = {"127.0.0.1", "127.0.0.1", "::1&&ipv6", "127.0.0.1&&ipv6", "::1", "localhost", "0.0.0.0"}
+local HOSTS = {"127.0.0.1", "127.0.0.1", "127.0.0.1", "::1&&ipv6", "127.0.0.1&&ipv6", "::1", "localhost", "0.0.0.0"}
 local WEB_PATHS = {"/ok", "/big", "/cut", "/error", "/same", "/moved", "/loop", "/away", "/none", "/ok?a=1&b=2 3", ""}
 local HOME_FILES = {"monkey/small", "monkey/deeper/large", "monkey/new", "monkey/deeper/new", "monkey/none/new",
                     "monkey/deeper"}
@@ -116,7 +128,8 @@ local HOME_FOLDERS = {"monkey", "monkey/deeper", "monkey/none", "Locals"}
 
 local function Port()
     local web = tonumber(servers.web:match(":(%d+)$"))
-    return Any({servers.echo, servers.echo, servers.drop, servers.stall, servers.refused, web, 0, -1, 65536})
+    return Any({servers.echo, servers.echo, servers.echo, servers.drop, servers.stall, servers.refused, web, 0, -1,
+                65536})
 end
 
 local function Url()
@@ -134,7 +147,11 @@ local AIMED = {
     url = Url,
     path = function() return home .. Any(HOME_FILES) end,
     folder = function() return home .. Any(HOME_FOLDERS) end,
-    buffer = function() return #handles > 0 and random(4) > 1 and Any(handles) or Number() end,
+    -- The latest is the likeliest to be alive still.
+    buffer = function()
+        local kind = random(4)
+        return #handles == 0 and Number() or kind == 1 and handles.latest or kind == 2 and Number() or Any(handles)
+    end,
 }
 AIMED.blob = AIMED.buffer
 -- Anything else could reach past the test's own machine and folder.
@@ -166,12 +183,12 @@ local ROLES = {
     staticSet = function(member, value) Find(member.path)[member.name] = value end,
 }
 
-local calls, accepted = 0, 0
+local calls, accepted, packets = 0, 0, 0
 
 function Poke()
     if calls >= run.calls then return end
     calls = calls + 1
-    local member, arguments, texts = Any(members), {}, {}
+    local member, arguments, texts = Any(random(5) == 1 and networkMembers or members), {}, {}
     for i, typeName in ipairs(member) do
         local name = member.names[i]
         arguments[i] = AIMED[name] and (ALWAYS_AIMED[name] or random(8) > 1) and AIMED[name]() or Argument(typeName)
@@ -181,7 +198,7 @@ function Poke()
     local ok, result = pcall(ROLES[member.role], member, unpack(arguments, 1, #member))
     if ok then accepted = accepted + 1 end
     Remember(result)
-    if member.path == "Network" then Keep(result) end
+    if member.label:find("^Network%.create") or member.label:find("^Network%.readbytes") then Keep(result) end
 end
 
 -- Scripts may destroy or hide anything, but without its root the game has no more frames to give the monkey.
@@ -210,13 +227,15 @@ end
 
 -- The buffer is the packet's, and is gone once this returns.
 function OnHandleNetMsg(_, _, _, buffer)
+    packets = packets + 1
     Keep(buffer)
+    if random(2) == 1 then pcall(Any({Network.readstring, Network.readnumber, Network.readbytes}), buffer) end
     if random(3) == 1 then Poke() end
 end
 
 function OnUpdate()
     for _ = 1, CALLS_PER_FRAME do Poke() end
     if calls < run.calls then return end
-    print(("the monkey is done: %d of %d calls were accepted"):format(accepted, calls))
+    print(("the monkey is done: %d of %d calls were accepted, %d packets came in"):format(accepted, calls, packets))
     OnUpdate = nil
 end
