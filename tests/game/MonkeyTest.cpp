@@ -94,8 +94,9 @@ struct Servers {
 
 using ScriptMonkey = GameTest;
 
-// ORVIK_MONKEY_SEED and ORVIK_MONKEY_CALLS make other and longer runs; with ORVIK_MONKEY_TRACE every call is printed,
-// and ORVIK_MONKEY_LOG names a file that keeps what the game printed and then what it logged.
+// ORVIK_MONKEY_SEED and ORVIK_MONKEY_CALLS make other and longer runs, and ORVIK_MONKEY_ONLY, a Lua pattern, keeps it
+// to the members whose "Class.member" it matches. With ORVIK_MONKEY_TRACE every call is printed, and ORVIK_MONKEY_LOG
+// names a file that keeps what the game printed and then what it logged.
 TEST_F(ScriptMonkey, NoCallFromAScriptCrashesOrHangsTheGame) {
     const Servers servers;
     const std::string repository = Files::FolderOf(DataFolder()), bundles = repository + "/sample/game/bundles/";
@@ -108,9 +109,9 @@ TEST_F(ScriptMonkey, NoCallFromAScriptCrashesOrHangsTheGame) {
     }
     Write("Runtimes/Lua/members.lua", MemberTable());
     Write("Runtimes/Lua/run.lua",
-          fmt::format("return {{seed = {}, calls = {}, trace = {}, assets = {{{}}}, servers = {}}}",
-                      Setting("ORVIK_MONKEY_SEED", "1"), calls, std::getenv("ORVIK_MONKEY_TRACE") != nullptr, assets,
-                      servers.Table()));
+          fmt::format("return {{seed = {}, calls = {}, trace = {}, only = [=[{}]=], assets = {{{}}}, servers = {}}}",
+                      Setting("ORVIK_MONKEY_SEED", "1"), calls, std::getenv("ORVIK_MONKEY_TRACE") != nullptr,
+                      Setting("ORVIK_MONKEY_ONLY", ""), assets, servers.Table()));
     // For uploads, and for the monkey to clear.
     mFolder.Write("home/monkey/small", "a few bytes");
     mFolder.Write("home/monkey/deeper/large", std::string(200'000, 'l'));

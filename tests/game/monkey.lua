@@ -29,6 +29,7 @@ for _, row in ipairs(require "members") do
     end
     local wanted = true
     for _, pattern in ipairs(LEFT_ALONE) do wanted = wanted and not member.label:find(pattern) end
+    wanted = wanted and member.label:find(run.only)
     if wanted then members[#members + 1] = member end
 end
 
@@ -119,7 +120,7 @@ local MAKERS = {
 
 -- Connections, requests and files go only to the servers that the test runs and into the game's home; the rest of
 -- the world is no place for a monkey. A host is looked up on the main thread, so only names that the machine knows.
-local servers, home = run.servers, nil
+local servers, home = run.servers, Orvik.GlobalSettings.PersistentPath:gsub("/?$", "/")
 local HOSTS = {"127.0.0.1", "127.0.0.1", "127.0.0.1", "::1&&ipv6", "127.0.0.1&&ipv6", "::1", "localhost", "0.0.0.0"}
 local WEB_PATHS = {"/ok", "/big", "/cut", "/error", "/same", "/moved", "/loop", "/away", "/none", "/ok?a=1&b=2 3", ""}
 local HOME_FILES = {"monkey/small", "monkey/deeper/large", "monkey/new", "monkey/deeper/new", "monkey/none/new",
@@ -188,7 +189,8 @@ local calls, accepted, packets = 0, 0, 0
 function Poke()
     if calls >= run.calls then return end
     calls = calls + 1
-    local member, arguments, texts = Any(random(5) == 1 and networkMembers or members), {}, {}
+    local chosen = #networkMembers > 0 and random(5) == 1 and networkMembers or members
+    local member, arguments, texts = Any(chosen), {}, {}
     for i, typeName in ipairs(member) do
         local name = member.names[i]
         arguments[i] = AIMED[name] and (ALWAYS_AIMED[name] or random(8) > 1) and AIMED[name]() or Argument(typeName)
@@ -212,7 +214,6 @@ end
 
 function OnMainStart()
     math.randomseed(run.seed)
-    home = Orvik.GlobalSettings.PersistentPath:gsub("/?$", "/")
     for _, member in ipairs(members) do
         local name = member.path:match("[^.]*$")
         local ok, class = pcall(typeof, Find(member.path))
