@@ -83,3 +83,16 @@ TEST(Http, AnAbortGivesItsTurnToTheRequestThatWaits) {
     ASSERT_TRUE(WaitFor([&] { return quick.IsDone(); }));
     EXPECT_TRUE(quick.Response().IsSuccess());
 }
+
+TEST(Http, ARequestWaitsForItsTurnNoLongerThanItMayStall) {
+    HttpServer server;
+    server.Answer("/slow", {.body = "never", .stalls = true});
+    Http::SetConnectionLimit(1);
+    const HttpTransfer slow({.url = server.Url("/slow"), .stallSeconds = 1000});
+    ASSERT_TRUE(slow.AwaitSent());
+
+    const HttpResponse late = Http::Send({.url = server.Url("/late"), .stallSeconds = 1});
+    EXPECT_THAT(late.error, HasSubstr("was in use for 1 s"));
+    EXPECT_FALSE(late.wasSent);
+    EXPECT_EQ(server.Requests().size(), 1);
+}
