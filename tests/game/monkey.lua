@@ -5,8 +5,9 @@ local run, members = require "run", {}
 local random = math.random
 local CALLS_PER_FRAME, POOL_SIZE = 50, 12
 
--- These end the run, reach beyond the game's home, or wait for a peer.
-local LEFT_ALONE = {"Quit", "ClearDirectory", "^Network%.http", "addConnection", "^Binding%."}
+-- Quitting ends the run, and a manager's OnApplicationQuit ends its part of the game for good, so that no later call
+-- could show anything. The binding's own table is plumbing, not the game's.
+local LEFT_ALONE = {"Quit", "^Binding%."}
 
 local function Any(list) return list[random(#list)] end
 
@@ -16,15 +17,35 @@ local function Find(path)
     return found
 end
 
+-- Parameters that must not go just anywhere, by member; a function that reads the stack itself names its own.
+local NAMED = {["Orvik.GlobalSettings.ClearDirectory"] = {"folder"}}
+
 for _, row in ipairs(require "members") do
-    local member = {label = row[1] .. "." .. row[2], path = row[1], name = row[2], role = row[3], unpack(row, 4)}
+    local path = row[1]:gsub("%.$", "")
+    local member = {label = path .. "." .. row[2], path = path, name = row[2], role = row[3], names = {}}
+    for i = 4, #row do
+        local name, typeName = row[i]:match("^(%w+): (.+)$")
+        member[i - 3], member.names[i - 3] = typeName or row[i], name or (NAMED[member.label] or {})[i - 3]
+    end
     local wanted = true
     for _, pattern in ipairs(LEFT_ALONE) do wanted = wanted and not member.label:find(pattern) end
+    wanted = wanted and member.label:find(run.only)
     if wanted then members[#members + 1] = member end
+end
+
+-- The network table is a small part of the members, and its calls need each other: a connection that lasts until the
+-- network thread's next pass, and a buffer to send on it. So it gets a larger share, and those two more of it.
+local networkMembers, NETWORK_SHARES = {}, {addConnection = 4, sendTo = 4}
+for _, member in ipairs(members) do
+    for _ = 1, member.path == "Network" and (NETWORK_SHARES[member.name] or 1) or 0 do
+        networkMembers[#networkMembers + 1] = member
+    end
 end
 
 -- What calls have returned so far, by every exported class that it is an instance of.
 local pools, everything, types = {}, {io.stdout}, {}
+-- The buffers and blobs that the network table and callbacks have given, alive or deleted.
+local handles = {}
 
 local function Put(pool, object) pool[#pool < POOL_SIZE and #pool + 1 or random(POOL_SIZE)] = object end
 
@@ -36,6 +57,13 @@ local function Remember(value)
         if class:IsInstanceOfType(value) then Put(pools[name], value) end
     end
     return value
+end
+
+-- Scripts get no handle below 1, and callbacks' codes are no handles.
+local function Keep(value)
+    if type(value) ~= "number" or value % 1 ~= 0 or value < 1 then return end
+    Put(handles, value)
+    handles.latest = value
 end
 
 local function Build(className)
@@ -81,8 +109,54 @@ local MAKERS = {
     Rect = function() return Rect.New(Number(), Number(), Number(), Number()) end,
     Ray = function() return Ray.New(Vector3.New(Number(), Number(), Number()), Vector3.New(Number(), 1, Number())) end,
     Type = function() return types[Any(members).path:match("[^.]*$")] end,
-    ["function"] = function() return function() if random(3) == 1 then Poke() end assert(random(10) > 1) end end,
+    ["function"] = function()
+        return function(...)
+            for _, value in ipairs({...}) do Keep(value) end
+            if random(3) == 1 then Poke() end
+            assert(random(10) > 1)
+        end
+    end,
 }
+
+-- Connections, requests and files go only to the servers that the test runs and into the game's home; the rest of
+-- the world is no place for a monkey. A host is looked up on the main thread, so only names that the machine knows.
+local servers, home = run.servers, Orvik.GlobalSettings.PersistentPath:gsub("/?$", "/")
+local HOSTS = {"127.0.0.1", "127.0.0.1", "127.0.0.1", "::1&&ipv6", "127.0.0.1&&ipv6", "::1", "localhost", "0.0.0.0"}
+local WEB_PATHS = {"/ok", "/big", "/cut", "/error", "/same", "/moved", "/loop", "/away", "/none", "/ok?a=1&b=2 3", ""}
+local HOME_FILES = {"monkey/small", "monkey/deeper/large", "monkey/new", "monkey/deeper/new", "monkey/none/new",
+                    "monkey/deeper"}
+local HOME_FOLDERS = {"monkey", "monkey/deeper", "monkey/none", "Locals"}
+
+local function Port()
+    local web = tonumber(servers.web:match(":(%d+)$"))
+    return Any({servers.echo, servers.echo, servers.echo, servers.drop, servers.stall, servers.refused, web, 0, -1,
+                65536})
+end
+
+local function Url()
+    local loopback = "http://127.0.0.1:"
+    local base = random(3) > 1 and servers.web or Any({
+        loopback .. servers.echo, loopback .. servers.drop, loopback .. servers.stall, loopback .. servers.refused,
+        (servers.web:gsub("^http", "https")), (servers.web:gsub("127.0.0.1", "localhost")),
+        (servers.web:gsub("127.0.0.1", "[::1]"))})
+    return base .. Any(WEB_PATHS)
+end
+
+local AIMED = {
+    host = function() return Any(HOSTS) end,
+    port = Port,
+    url = Url,
+    path = function() return home .. Any(HOME_FILES) end,
+    folder = function() return home .. Any(HOME_FOLDERS) end,
+    -- The latest is the likeliest to be alive still.
+    buffer = function()
+        local kind = random(4)
+        return #handles == 0 and Number() or kind == 1 and handles.latest or kind == 2 and Number() or Any(handles)
+    end,
+}
+AIMED.blob = AIMED.buffer
+-- Anything else could reach past the test's own machine and folder.
+local ALWAYS_AIMED = {host = true, folder = true}
 local WILD = {"number", "boolean", "string", "Vector3", "function", "Object", "SceneObject", "string[]"}
 
 local function Argument(typeName)
@@ -110,20 +184,23 @@ local ROLES = {
     staticSet = function(member, value) Find(member.path)[member.name] = value end,
 }
 
-local calls, accepted = 0, 0
+local calls, accepted, packets = 0, 0, 0
 
 function Poke()
     if calls >= run.calls then return end
     calls = calls + 1
-    local member, arguments, texts = Any(members), {}, {}
+    local chosen = #networkMembers > 0 and random(5) == 1 and networkMembers or members
+    local member, arguments, texts = Any(chosen), {}, {}
     for i, typeName in ipairs(member) do
-        arguments[i] = Argument(typeName)
+        local name = member.names[i]
+        arguments[i] = AIMED[name] and (ALWAYS_AIMED[name] or random(8) > 1) and AIMED[name]() or Argument(typeName)
         texts[i] = run.trace and tostring(arguments[i]):sub(1, 40)
     end
     if run.trace then print(calls, member.label, member.role, unpack(texts)) end
     local ok, result = pcall(ROLES[member.role], member, unpack(arguments, 1, #member))
     if ok then accepted = accepted + 1 end
     Remember(result)
+    if member.label:find("^Network%.create") or member.label:find("^Network%.readbytes") then Keep(result) end
 end
 
 -- Scripts may destroy or hide anything, but without its root the game has no more frames to give the monkey.
@@ -149,9 +226,17 @@ function OnHandleEventMsg()
     if random(3) == 1 then Poke() end
 end
 
+-- The buffer is the packet's, and is gone once this returns.
+function OnHandleNetMsg(_, _, _, buffer)
+    packets = packets + 1
+    Keep(buffer)
+    if random(2) == 1 then pcall(Any({Network.readstring, Network.readnumber, Network.readbytes}), buffer) end
+    if random(3) == 1 then Poke() end
+end
+
 function OnUpdate()
     for _ = 1, CALLS_PER_FRAME do Poke() end
     if calls < run.calls then return end
-    print(("the monkey is done: %d of %d calls were accepted"):format(accepted, calls))
+    print(("the monkey is done: %d of %d calls were accepted, %d packets came in"):format(accepted, calls, packets))
     OnUpdate = nil
 end

@@ -125,7 +125,8 @@ size_t NetConnection::Receive(CDataBuffer& readbuffer) {
 }
 
 bool NetConnection::Send(CDataBuffer& writeBuffer, const std::stop_token& stop) {
-    if (mState != OPENED || !mSocket.IsWritable()) {
+    // A blocking connection waits for room, and a broken one shows in its state check.
+    if (mState != OPENED || (!mIsBlocking && !mSocket.IsWritable())) {
         Break("Socket writable failed,check if socket is break| " + mHostPort);
         return false;
     }
@@ -133,7 +134,8 @@ bool NetConnection::Send(CDataBuffer& writeBuffer, const std::stop_token& stop) 
     while (true) {
         writeBuffer.popBytes(static_cast<int64_t>(mSocket.Send(writeBuffer.Buffer())));
         if (!mIsBlocking || writeBuffer.getSize() == 0 || stop.stop_requested()) return true;
-        mSocket.IsWritable(kStopCheckMilliseconds);
+        // A peer that reads nothing would hold the pass, and with it every script's call to the network, for good.
+        if (!mSocket.IsWritable(kStopCheckMilliseconds)) return true;
     }
 }
 

@@ -39,8 +39,9 @@ public:
     // One receive of at most 1024 bytes. Gives their count.
     size_t Receive(CDataBuffer& readbuffer);
     size_t ReceiveToReadBuffer() { return Receive(mReadBuffer); }
-    // Removes from the buffer what the socket takes. After a blocking connect it waits until that is everything, or
-    // until `stop`. An error of the socket goes to the caller.
+    // Removes from the buffer what the socket takes. After a blocking connect it goes on until that is everything,
+    // until `stop`, or until the socket has taken nothing for 20 ms; the rest waits for a later send, which a full
+    // socket does not break. An error of the socket goes to the caller.
     bool Send(CDataBuffer& writeBuffer, const std::stop_token& stop = {});
     void SendWriteBuffer(const std::stop_token& stop = {}) { Send(mWriteBuffer, stop); }
 

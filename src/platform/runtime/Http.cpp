@@ -45,9 +45,12 @@ std::optional<std::string> ServerOf(const std::string& address) {
 // One of the connections that a server may have at a time.
 class Turn {
 public:
-    Turn(const std::string& server, const std::stop_token& stop) {
+    Turn(const std::string& server, std::chrono::seconds patience, const std::stop_token& stop) {
         std::unique_lock lock(Shared().mutex);
-        Shared().freed.wait(lock, stop, [&] { return Shared().servers.count(server) < Shared().limit; });
+        const auto isFree = [&] { return Shared().servers.count(server) < Shared().limit; };
+        if (!Shared().freed.wait_for(lock, stop, patience, isFree) && !stop.stop_requested()) {
+            throw IoError(fmt::format("Every connection to {} was in use for {} s", server, patience.count()));
+        }
         mEntry = Shared().servers.insert(server);
     }
     ~Turn() {
@@ -251,7 +254,7 @@ HttpResponse Perform(const HttpRequest& request, const HttpReceiver& receiver, c
                      std::function<void()> onSent) {
     try {
         request.Check();
-        const Turn turn(ServerOf(request.url).value(), stop);
+        const Turn turn(ServerOf(request.url).value(), std::chrono::seconds(request.stallSeconds), stop);
         return Exchange(request, receiver, std::move(onSent)).Run(stop);
     } catch (const std::exception& error) {
         return {.error = error.what()};

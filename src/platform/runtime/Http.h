@@ -27,7 +27,7 @@ struct HttpRequest {
     bool useProxy = true;
     // For the whole exchange, in milliseconds; 0 sets no limit.
     int timeOut = 0;
-    // A transfer in which nothing moves for so long ends.
+    // A transfer in which nothing moves for so long ends, and so does one that waits so long for its turn.
     int stallSeconds = 30;
     // Of a body that is kept in memory, rather than given to a receiver: a longer one ends the exchange.
     int64_t largestBody = int64_t{1} << 30;
@@ -67,7 +67,7 @@ namespace Http {
 // Blocks until the exchange has ended or `stop` is asked for. Every failure is in the response; nothing is thrown.
 HttpResponse Send(const HttpRequest& request, const HttpReceiver& receiver = {}, std::stop_token stop = {});
 
-// Further requests to a server that has so many under way wait their turn.
+// Further requests to a server that has so many under way wait their turn, as long as their `stallSeconds`.
 void SetConnectionLimit(int perServer);
 
 }  // namespace Http

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "platform/engine/Application.h"
 #include "platform/runtime/Clock.h"
 #include "support/net/NetTest.h"
@@ -38,6 +40,16 @@ struct Connections : NetTest {
         for (const auto& packet : packets) ids.push_back(packet->ProtocolID());
         mNetwork.RecoverNetDataPacket(packets);
         return ids;
+    }
+    // Passes while the socket can take more, until the server has had so many bytes.
+    std::string Arrivals(size_t count) {
+        std::string arrived;
+        EXPECT_TRUE(WaitFor([&] {
+            arrived += server.Drain();
+            if (Listed()->NetSocket().IsWritable()) mNetwork.RunPass();
+            return arrived.size() >= count;
+        }));
+        return arrived;
     }
     static void LetRealTimePass(int milliseconds) {
         const int32_t start = Clock::RealTickCount();
@@ -134,14 +146,22 @@ TEST_F(Connections, WhatTheSocketDoesNotTakeLeavesLater) {
     Send(1, body);
     mNetwork.RunPass();
     EXPECT_GT(Listed()->WriteBuffer().getSize(), 0);
+    EXPECT_TRUE(Arrivals(NetDataPacket::HEAD_SIZE + body.size()) == Packet(1, body));
+}
 
-    std::string arrived;
-    ASSERT_TRUE(WaitFor([&] {
-        arrived += server.Drain();
-        if (Listed()->NetSocket().IsWritable()) mNetwork.RunPass();
-        return arrived.size() >= NetDataPacket::HEAD_SIZE + body.size();
-    }));
-    EXPECT_TRUE(arrived == Packet(1, body));
+TEST_F(Connections, APeerThatReadsNothingHoldsABlockingSendOnlyBriefly) {
+    Add(true);
+    mNetwork.HeartBeatInternal = INT32_MAX;
+    const std::string body(32 << 20, 'x');
+    Send(1, body);
+    auto pass = std::async(std::launch::async, [&] { mNetwork.RunPass(); });
+    const bool isBack = WaitFor([&] { return pass.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    // Which ends the send that never would.
+    if (!isBack) server.Reset();
+    ASSERT_TRUE(isBack);
+    mNetwork.RunPass();
+    EXPECT_TRUE(mNetwork.CheckNetConnected(kHost, server.Port())) << "a full socket broke the connection";
+    EXPECT_TRUE(Arrivals(NetDataPacket::HEAD_SIZE + body.size()) == Packet(1, body));
 }
 
 TEST_F(Connections, WritingToAPeerThatIsGoneIsAnErrorNotASignal) {

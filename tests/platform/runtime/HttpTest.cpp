@@ -84,6 +84,19 @@ TEST(Http, ATransferThatStallsEnds) {
     EXPECT_THAT(Http::Send({.url = server.Url(), .stallSeconds = 1}).error, Not(IsEmpty()));
 }
 
+TEST(Http, ARequestWaitsForItsTurnNoLongerThanItMayStall) {
+    HttpServer server;
+    server.Answer("/slow", {.body = "never", .stalls = true});
+    Http::SetConnectionLimit(1);
+    const HttpTransfer slow({.url = server.Url("/slow"), .stallSeconds = 1000});
+    ASSERT_TRUE(slow.AwaitSent());
+
+    const HttpResponse late = Http::Send({.url = server.Url("/late"), .stallSeconds = 1});
+    EXPECT_THAT(late.error, HasSubstr("was in use for 1 s"));
+    EXPECT_FALSE(late.wasSent);
+    EXPECT_EQ(server.Requests().size(), 1);
+}
+
 TEST(Http, AnAbortGivesItsTurnToTheRequestThatWaits) {
     HttpServer server;
     server.Answer("/slow", {.body = "never", .stalls = true});
