@@ -89,13 +89,14 @@ private:
 
     Transform* mParent = nullptr;
     std::vector<Transform*> mChildren;
-    Vector3 mLocalPosition;
-    Quaternion mLocalRotation;
-    Vector3 mLocalScale{1};
-    mutable Matrix mLocalToWorld;
-    mutable uint32_t mWorldVersion = 0;
-    // A stale transform has only stale descendants.
+    // A stale transform has only stale descendants. The flag sits between the children and the local values, which
+    // are what a frame of animation touches, so that a moved bone costs one line of cache and not two.
     mutable bool mStale = true;
+    Quaternion mLocalRotation;
+    Vector3 mLocalPosition;
+    Vector3 mLocalScale{1};
+    mutable uint32_t mWorldVersion = 0;
+    mutable Matrix mLocalToWorld;
 };
 
 }  // namespace Engine
