@@ -62,7 +62,7 @@ float MoveTowards(float current, float target, float maxStep) {
 
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {
     const float distance = glm::distance(current, target);
-    return distance <= maxStep || distance == 0 ? target : current + (target - current) / distance * maxStep;
+    return !(distance > maxStep) || distance == 0 ? target : current + (target - current) / distance * maxStep;
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
