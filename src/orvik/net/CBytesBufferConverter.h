@@ -24,7 +24,7 @@ public:
     // The tagged number. What is written as 2^63 or more reads back negative.
     static void writenumber(CDataBuffer* buffer, uint64_t data);
     static int64_t readnumber(CDataBuffer* buffer);
-    // A count as a tagged number, and how many bytes that takes.
+    // A count as a tagged number, read back by its low 32 bits, and how many bytes that takes.
     static void writesize(CDataBuffer* buffer, int size);
     static int readsize(CDataBuffer* buffer);
     static int getSize(int size);

@@ -23,13 +23,10 @@ public:
     void LoadTextureAsync(const std::string& textureName, const DelegateTextureLoaded& callback);
     // Decodes the file anew. It is named, and cached unless that name is taken, without its extension.
     Ref<Texture> LoadLocalTexture(const std::string& filePath);
-    // Names the texture and caches it unless the name is taken. The picture brings its own size and format, so the
-    // two only shape a texture that does not decode, and such bytes are refused.
-    Ref<Texture> serializeImageFormBytes(const Bytes& bytes, const std::string& texName, int size,
-                                         TextureFormat texFormat);
-    Ref<Texture> serializeImageFormBytes(const Bytes& bytes, const std::string& texName) {
-        return serializeImageFormBytes(bytes, texName, 512, TextureFormat::RGB24);
-    }
+    // Names the texture and caches it unless the name is taken. The picture brings its own size and format, so
+    // `size` and `texFormat` change nothing.
+    Ref<Texture> serializeImageFormBytes(const Bytes& bytes, const std::string& texName, int size = 512,
+                                         TextureFormat texFormat = TextureFormat::RGB24);
 
     // A web image's key is its file name without the extension. It is fetched once and then kept in the texture
     // folder; only that fetch calls back later, and an empty key not at all. A stored file is decoded as a local file,

@@ -111,9 +111,7 @@ void DefineBuffers(const Binding::Module& table) {
 void DefineBlobs(const Binding::Module& table) {
     Define(table, "readbytes", "(buffer: integer): integer?", [](Call c) {
         CDataBuffer* buffer = c.Buffer();
-        // A count keeps only its low 32 bits, as that of a string does.
-        const auto count = static_cast<int32_t>(Codec::readnumber(buffer));
-        return BlobUnlessEmpty(Codec::readbytes(buffer, count));
+        return BlobUnlessEmpty(Codec::readbytes(buffer, Codec::readsize(buffer)));
     });
     Define(table, "writebytes", "(buffer: integer, blob: integer)", [](Call c) {
         CDataBuffer* buffer = c.Buffer();

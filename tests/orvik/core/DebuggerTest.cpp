@@ -156,6 +156,7 @@ TEST_F(ConsoleHost, RefreshesOnceASecondAndDrawsOnlyWhileOpen) {
 }
 
 TEST_F(ConsoleHost, OpensAtTheTapAfterTheSequence) {
+    // The quarters are those of the screen at set-up, not of the screen as it is now.
     Screen::Resize(2560, 1440);
     Tap({10, 700});
     Tap({640, 700});

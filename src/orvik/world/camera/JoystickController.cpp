@@ -54,11 +54,9 @@ void JoystickController::BeginPress() {
 
 void JoystickController::Drag() {
     const Vector3 finger = DeviceInput::PressPosition(0);
-    const float distance = MathX::Distance(mSourcePos, finger);
-    const bool isBeyond = distance > limtPointDistance;
-    mTargetPos = isBeyond ? mSourcePos + Normalized(finger - mSourcePos) * limtPointDistance : finger;
+    mTargetPos = MoveTowards(mSourcePos, finger, limtPointDistance);
     PlaceAt(mJoyPoint, mTargetPos);
-    if (!(distance > deadZoom)) return;
+    if (!(MathX::Distance(mSourcePos, finger) > deadZoom)) return;
 
     const Vector3 back = MathX::Foward(mTargetPos, mSourcePos);
     mVecMove = {back.x, gravity, back.y};

@@ -56,13 +56,9 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float MoveTowards(float current, float target, float maxStep) {
-    return std::abs(target - current) <= maxStep ? target : current + std::copysign(1.f, target - current) * maxStep;
-}
-
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {
     const float distance = glm::distance(current, target);
-    return distance <= maxStep || distance == 0 ? target : current + (target - current) / distance * maxStep;
+    return !(distance > maxStep) || distance == 0 ? target : current + (target - current) / distance * maxStep;
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {

@@ -49,7 +49,7 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 // The shorter turn, from -180 to 180.
 float DeltaAngle(float from, float to);
-float MoveTowards(float current, float target, float maxStep);
+// A step that is no number sets no limit.
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
 
 // One step of a critically damped spring that arrives in about `smoothTime` seconds and never overshoots.
