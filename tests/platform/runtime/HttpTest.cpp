@@ -1,6 +1,9 @@
 #include "platform/runtime/Http.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,20 +122,31 @@ TEST(Http, AnAbortGivesItsTurnToTheRequestThatWaits) {
 
 // A program may end while a transfer is starting, as a game does that is quit during its start-up.
 TEST(Http, AProgramCanEndWhileATransferStarts) {
-    HttpServer server;
-    server.Answer("/", {.body = "never", .stalls = true});
+    // A server that takes the connection and never answers. It is a bare socket, since a child forked from a process
+    // with threads may find a lock taken for good, by a thread that it does not have.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 128), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+
     constexpr int kRuns = 100;
     int crashes = 0;
     for (int run = 0; run < kRuns; ++run) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            new HttpTransfer({.url = server.Url()});
+            // Held by a global, so that the leak check at exit does not count it.
+            [[maybe_unused]] static const HttpTransfer* transfer = new HttpTransfer({.url = url});
             std::exit(0);
         }
         int status = 0;
         waitpid(child, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++crashes;
     }
+    close(listener);
     EXPECT_EQ(crashes, 0) << "of " << kRuns;
 }
