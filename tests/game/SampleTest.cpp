@@ -38,8 +38,10 @@ TEST_F(Sample, TheTourGoesFromInstallationToQuit) {
     Process launcher = Launch({"--tour"});
     std::vector<std::string> printed = Cleanly(Finish(launcher));
     std::erase_if(printed, [](const std::string& line) { return line.starts_with("=="); });
-    // The server removes the slime by its own clock, so a slow machine may never show the last blow.
+    // The server removes the slime by its own clock, so a slow machine may never show the last blow, and a slow one
+    // may see it come back.
     std::erase(printed, "hit Blip, who has 0 left");
+    std::erase_if(printed, [](const std::string& line) { return line.starts_with("Blip is back"); });
 
     EXPECT_THAT(printed,
                 ElementsAre("version 2 has started", "the fair has come", StartsWith("New in version 2"),
@@ -56,6 +58,42 @@ TEST_F(Sample, TheTourGoesFromInstallationToQuit) {
     const Engine::Rect leftOfTheModel{270, 220, 70, 200};
     EXPECT_LT(CountIn("10-character-turned", stage, leftOfTheModel), CountIn("09-character", stage, leftOfTheModel))
         << "the sword swings into it";
+}
+
+TEST_F(Sample, ASlimeThatComesBackOnThePlateItLeftHasItsPlateAtTheFirstOnesSize) {
+    // In real time, so that the pool keeps the plate until the server sends the slime back.
+    mFolder.Write("return.txt", R"(await version 2 has started
+wait 30
+down 0 640 154
+up 0
+await Tobin:
+down 0 1164 116
+up 0
+await hit Blip
+wait 40
+down 0 1164 116
+up 0
+await hit Blip
+wait 40
+shot run/pictures/blip-hurt.png
+down 0 1164 116
+up 0
+await Blip has left
+await Blip is back
+wait 30
+shot run/pictures/blip-back.png
+quit
+)");
+    Process launcher = Launch({"--headless", "--input", "return.txt"});
+    EXPECT_THAT(Cleanly(Finish(launcher)), Contains("Blip is back, with the plate it left"));
+
+    // Its plate stands beside the player's, who has not moved since the first blow.
+    const Engine::Rect plate{690, 300, 100, 60};
+    const Engine::Color title{1, 1, 1}, health{0.94f, 0.39f, 0.235f};
+    const int nameBefore = CountIn("blip-hurt", title, plate), nameAfter = CountIn("blip-back", title, plate);
+    EXPECT_GT(nameBefore, 50);
+    EXPECT_NEAR(nameAfter, nameBefore, nameBefore / 10);
+    EXPECT_GT(CountIn("blip-back", health, plate), 2 * CountIn("blip-hurt", health, plate)) << "a full bar";
 }
 
 TEST_F(Sample, ItPlaysInAWindowUntilItIsInterrupted) {

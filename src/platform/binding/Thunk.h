@@ -36,11 +36,12 @@ struct Results<std::tuple<Types...>> {
 template <class First, class Second>
 struct Results<std::pair<First, Second>> : Results<std::tuple<First, Second>> {};
 
+// A type whose converter has a kOptional may be left out at the end of a call.
 template <class T>
-inline constexpr Parameter kParameter{&Convert<T>::Matches, &Convert<T>::Name, requires {Convert<T>::kOptional;
-}  // namespace Binding
-}
-;
+concept Optional = requires { Convert<T>::kOptional; };
+
+template <class T>
+inline constexpr Parameter kParameter{&Convert<T>::Matches, &Convert<T>::Name, Optional<T>};
 
 template <class... Types>
 inline constexpr std::array<Parameter, sizeof...(Types)> kParameters{kParameter<Types>...};

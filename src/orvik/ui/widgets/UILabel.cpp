@@ -108,7 +108,7 @@ std::string UILabel::populateCustomRichText() {
 }
 
 const UILabel::URLVertexInfo* UILabel::LinkAt(Vector2 point) const {
-    const auto isHit = [point](const Rect& box) { return box.Contains(point) && point.x > box.x && point.y > box.y; };
+    const auto isHit = [point](const Rect& box) { return box.Contains(point); };
     for (const URLVertexInfo& link : mListURLVertexInfo) {
         if (std::ranges::any_of(link.box, isHit)) return &link;
     }

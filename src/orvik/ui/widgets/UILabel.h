@@ -85,7 +85,7 @@ private:
     using Stream = std::vector<Vertex>;
 
     struct URLVertexInfo : LabelMarkup::Link {
-        // One for each character, where the label takes touches.
+        // One for each line that the link takes, where the label takes touches for it.
         std::vector<Rect> box;
     };
 
@@ -99,6 +99,7 @@ private:
     void OnPopulateTextMesh(UI::MeshBuilder& toFill);
     void populateLSpriteMesh(Stream& uivertexs);
     void populateUrlMesh(Stream& uivertexs);
+    static std::vector<Rect> HitAreas(const URLVertexInfo& link, const Stream& uivertexs);
     void AddUnderLines(const URLVertexInfo& link, Stream& uivertexs) const;
     void addUnderLineToVertex(Vector3 pmin, Vector3 pmax, Stream& uivertexs, Color32 vcolor) const;
     void populateOutLineMesh(std::span<const Vertex> glyphs, UI::MeshBuilder& toFill) const;

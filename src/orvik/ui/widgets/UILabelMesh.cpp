@@ -15,6 +15,8 @@ constexpr int kBlockSize = 16;
 
 // Meshes are built one at a time.
 auto& stream = *new std::vector<Vertex>;
+// Of the text just laid, where its links are taken: the lines that each character stands in.
+auto& carets = *new std::vector<UI::TextGenerator::CaretPlace>;
 
 void MakeSquare(std::span<Vertex, kQuad> quad, bool centred) {
     const Vector3 topLeft = quad[kTopLeft].position;
@@ -40,7 +42,10 @@ void UILabel::OnPopulateMesh(UI::MeshBuilder& mesh) {
 }
 
 void UILabel::OnPopulateTextMesh(UI::MeshBuilder& toFill) {
-    Lay(SupportRichText() ? populateCustomRichText() : GetText(), Settings()).AddQuads(toFill);
+    const UI::TextGenerator& laid = Lay(SupportRichText() ? populateCustomRichText() : GetText(), Settings());
+    laid.AddQuads(toFill);
+    carets.clear();
+    if (SupportRichText() && !mListURLVertexInfo.empty() && RaycastTarget()) carets = laid.CaretPlaces();
     // A colour tag's own alpha does not count.
     const uint8_t alpha = Color32(GetColor()).a;
     for (Vertex& vertex : toFill.Vertices()) vertex.color.a = alpha;
@@ -69,13 +74,28 @@ void UILabel::populateUrlMesh(Stream& uivertexs) {
     const auto chars = static_cast<int>(uivertexs.size() / kQuad);
     for (URLVertexInfo& link : mListURLVertexInfo) {
         if (link.idx + link.length > chars) return;
-        for (int k = 0; RaycastTarget() && k < link.length; ++k) {
-            const Vertex* quad = &uivertexs[kQuad * (link.idx + k)];
-            const Vector2 topLeft = quad[kTopLeft].position, bottomRight = quad[kBottomRight].position;
-            link.box.push_back(Rect::Between({topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}));
-        }
+        if (RaycastTarget()) link.box = HitAreas(link, uivertexs);
         if (UseUrlUnderLine && link.length > 0) AddUnderLines(link, uivertexs);
     }
+}
+
+// A finger covers several glyphs, so a link takes a tap anywhere from its first glyph to its last on each of its
+// lines, over the line's whole height: on the blanks between its words, beside a narrow letter, above and below.
+std::vector<Rect> UILabel::HitAreas(const URLVertexInfo& link, const Stream& uivertexs) {
+    std::vector<Rect> areas;
+    const size_t end = std::min<size_t>(link.idx + link.length, carets.size());
+    for (size_t at = link.idx, lineStart = at; at < end; ++at) {
+        const Vertex* quad = &uivertexs[kQuad * at];
+        const UI::TextGenerator::CaretPlace& line = carets[at];
+        if (at == lineStart || line.top != carets[lineStart].top) {
+            lineStart = at;
+            areas.push_back(
+                Rect::Between({quad[kTopLeft].position.x, line.bottom}, {quad[kTopLeft].position.x, line.top}));
+        }
+        Rect& area = areas.back();
+        area.width = std::max(area.width, quad[kBottomRight].position.x - area.x);
+    }
+    return areas;
 }
 
 void UILabel::AddUnderLines(const URLVertexInfo& link, Stream& uivertexs) const {

@@ -107,7 +107,7 @@ TEST_F(Grid, AJumpTellsOfEachCellOnceAndAHorizontalGridFollowsAColumnAFrame) {
     MakeDynamic("Vertical", 1000).SetToIndex(39);
     EXPECT_EQ(FirstKey(), 36);
     const auto heard = TakeHeard();
-    EXPECT_EQ(heard.size(), 15u);
+    ASSERT_EQ(heard.size(), 15u);
     EXPECT_EQ(heard.front(), "45<30");
     mGrid->SetAnchoredPosition({90, 0});
     Step();

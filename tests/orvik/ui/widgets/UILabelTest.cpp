@@ -60,6 +60,34 @@ TEST_F(Labels, ATapOnALinksGlyphsSendsItsEventAndOneBesideThemDoesNot) {
     EXPECT_THAT(TakeEvents(), ElementsAre("E_LABEL", "E_SHOP(12)"));
 }
 
+TEST_F(Labels, ALinkTakesTapsOnItsBlanksAndOverTheWholeHeightOfEachOfItsLines) {
+    UILabel& label = ShowLabel("go <u=E_BAG v=7>Fine coin</u> now and a link that runs <u=E_FAR v=2>onto the next</u>");
+    label.EventClickTrigger = "E_LABEL";
+    const auto vertices = label.Geometry().Vertices();
+    const auto left = [&](size_t index) { return vertices[6 * index].position.x; };
+    const auto right = [&](size_t index) { return vertices[6 * index + 3].position.x; };
+    const auto middle = [&](size_t index) { return MiddleOf(label, index).y; };
+    const float top = vertices[6 * 3].position.y, bottom = vertices[6 * 8 + 3].position.y;
+    ASSERT_LT(vertices[6 * 43 + 3].position.y, vertices[6 * 42 + 3].position.y - 20)
+        << "the second link wraps after 'onto'";
+
+    const std::pair<Vector2, const char*> taps[] = {
+        {{(right(6) + left(8)) / 2, middle(8)}, "E_BAG(7)"},   // the blank in it
+        {{(right(3) + left(4)) / 2, middle(4)}, "E_BAG(7)"},   // between F and a narrow i
+        {{(left(3) + right(3)) / 2, top + 3}, "E_BAG(7)"},     // above its glyphs
+        {{(left(9) + right(9)) / 2, bottom - 3}, "E_BAG(7)"},  // below them
+        {{right(11) + 2, middle(11)}, "E_LABEL"},
+        {{left(3) - 2, middle(3)}, "E_LABEL"},
+        {{(right(45) + left(47)) / 2, middle(47)}, "E_FAR(2)"},
+        {{left(38) - 2, middle(38)}, "E_LABEL"},
+        {{right(50) + 2, middle(50)}, "E_LABEL"},
+    };
+    for (const auto& [point, event] : taps) {
+        Tap(label, point);
+        EXPECT_THAT(TakeEvents(), ElementsAre(event)) << "at " << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(Labels, ACaptionLeavesItsButtonTheClick) {
     Click(Show<UIButton>(
         R"({"rect": {}, "components": [{"type": "UIButton", "MsgClickable": {"EnvetPressClickKey": "E_OK"}}],

@@ -4,6 +4,8 @@ local navigation = Orvik.ASNavigationMgr.GetInstance()
 
 local actors = {}
 local meadow = {actors = actors}
+-- The plates of those who have left, by name: the pool gives them back to whoever comes next.
+local leftBehind = {}
 
 function meadow.load()
     Orvik.SceneMgr.GetInstance():LoadScene("scene_meadow")
@@ -18,11 +20,18 @@ function meadow.load()
 end
 
 events.on("ENTER", function(id, name, look, x, y, health)
-    actors[id] = Actor.new(id, name, look, meadow.map:AStarToWorldPoint(x, y, 0), health)
+    local actor = Actor.new(id, name, look, meadow.map:AStarToWorldPoint(x, y, 0), health)
+    actors[id] = actor
+    if leftBehind[name] then
+        local plate = actor.plate.sceneObject == leftBehind[name] and "the plate it left" or "a new plate"
+        print(("%s is back, with %s"):format(name, plate))
+        leftBehind[name] = nil
+    end
 end)
 
 events.on("LEAVE", function(id)
     print(actors[id].name .. " has left")
+    leftBehind[actors[id].name] = actors[id].plate.sceneObject
     actors[id]:remove()
     actors[id] = nil
 end)

@@ -5,6 +5,15 @@ Actor.__index = Actor
 -- Along the camera's line of sight, so that no tree hides a plate.
 local IN_FRONT = Quaternion.Euler(20, 0, 0) * Vector3.back * 40
 
+-- A plate that was handed back comes out of the pool where it last stood in the world, and so with the scale and the
+-- turn of "Plates" as its own: it is set in place as a new one is.
+local function placeUnder(parent, transform)
+    transform:SetParent(parent, false)
+    transform.localPosition = Vector3.zero
+    transform.localRotation = Quaternion.identity
+    transform.localScale = Vector3.one
+end
+
 function Actor.new(id, name, look, position, health)
     local avatar = Orvik.AvatarController.LoadAvatar("ava_" .. look)
     avatar.ParamID = tostring(id)
@@ -15,7 +24,7 @@ function Actor.new(id, name, look, position, health)
     avatar.Actions:Play("idle")
 
     local plate = Orvik.GameUIMgr.GetInstance():LoadItem("ui_item_plate")
-    plate.transform:SetParent(Engine.SceneObject.Find("Plates").transform, false)
+    placeUnder(Engine.SceneObject.Find("Plates").transform, plate.transform)
     plate.follow.Offset = Vector3.up * avatar.Height + IN_FRONT
     plate.follow = avatar.sceneObject
     plate.title = name
