@@ -88,7 +88,15 @@ void SceneMap::SetSlope(float value) {
 
 void SceneMap::LayOutTiles() {
     const int columns = ToInt(MapPixelSize.x / MaxPixelSize), rows = ToInt(MapPixelSize.y / MaxPixelSize);
-    if (rows <= 0) return;
+    if (columns <= 0 || rows <= 0) {
+        // Said once: the map lays its tiles out when it wakes and again at every slope.
+        if (!mListMapRender.empty() && !std::exchange(mToldOfNoGround, true)) {
+            Debugger::Warn(
+                fmt::format("SceneMap[{}] draws no ground: its MapPixelSize ({}, {}) is below MaxPixelSize {}", Name(),
+                            MapPixelSize.x, MapPixelSize.y, MaxPixelSize));
+        }
+        return;
+    }
     for (int i = 0; i < std::ssize(mListMapRender) && i / rows < columns; ++i) {
         const Vector2 size = mWorldMapSize / Vector2(columns, rows), place(i / rows, i % rows);
         mListMapRender[i].range = Rect::Between(size * place, size * (place + 1.f));

@@ -140,6 +140,7 @@ private:
     PathFinder mPathFinder;
     CellPath mListTempGrids;
     bool mMarkStart = false;
+    bool mToldOfNoGround = false;
 };
 
 }  // namespace Orvik

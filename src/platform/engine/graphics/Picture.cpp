@@ -5,6 +5,8 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/runtime/Error.h"
@@ -19,6 +21,7 @@ bool StartsWith(std::span<const uint8_t> file, std::span<const uint8_t> signatur
     return file.size() >= signature.size() && std::equal(signature.begin(), signature.end(), file.begin());
 }
 
+// The writer's side of libpng, for EncodePng.
 struct Png : png_image {
     Png() : png_image{.version = PNG_IMAGE_VERSION} {}
     ~Png() { png_image_free(this); }
@@ -30,13 +33,78 @@ struct Png : png_image {
     int Stride() const { return -4 * static_cast<int>(width); }
 };
 
+// Reads a PNG file as the values it stores: no gamma, no colour space. libpng reports an error by a longjmp to the
+// step that is running, past every frame in between, so those frames own nothing that a destructor would free: the
+// steps below keep what they learn in this reader, which lives above them.
+struct PngReader {
+    // Check `info` before use: without it, there was no memory for libpng.
+    explicit PngReader(std::span<const uint8_t> file) : rest(file) {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
+        if (!png) return;
+        info = png_create_info_struct(png);
+        png_set_read_fn(png, this, OnRead);
+    }
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    [[noreturn]] void Fail() const { throw FormatError(fmt::format("Bad PNG picture: {}", message)); }
+
+    static void OnError(png_structp png, png_const_charp text) {
+        auto& reader = *static_cast<PngReader*>(png_get_error_ptr(png));
+        std::snprintf(reader.message, sizeof reader.message, "%s", text);
+        png_longjmp(png, 1);
+    }
+    static void OnWarning(png_structp, png_const_charp) {}
+    static void OnRead(png_structp png, png_bytep data, size_t size) {
+        auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+        if (size > reader.rest.size()) png_error(png, "the file ends early");
+        std::memcpy(data, reader.rest.data(), size);
+        reader.rest = reader.rest.subspan(size);
+    }
+
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::span<const uint8_t> rest;
+    png_uint_32 width = 0, height = 0;
+    char message[200] = "";
+};
+
+// Up to the pixels, with the transforms that give 8-bit RGBA rows. False on an error.
+bool ReadPngHeader(PngReader& reader) {
+    png_structp png = reader.png;
+    png_infop info = reader.info;
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    // Palette to colour, grey below 8 bits to 8, and a tRNS chunk to alpha.
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    reader.width = png_get_image_width(png, info);
+    reader.height = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != size_t{reader.width} * 4) png_error(png, "rows that are not 8-bit RGBA");
+    return true;
+}
+
+// `rows` are the picture's, from the top down. False on an error.
+bool ReadPngRows(PngReader& reader, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(reader.png))) return false;
+    png_read_image(reader.png, rows);
+    return true;
+}
+
 Picture DecodePng(std::span<const uint8_t> file) {
-    Png png;
-    png.Check(png_image_begin_read_from_memory(&png, file.data(), file.size()));
-    Picture picture(static_cast<int>(png.width), static_cast<int>(png.height));
-    png.format = PNG_FORMAT_RGBA;
-    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    png.Check(png_image_finish_read(&png, nullptr, picture.Pixels().data(), png.Stride(), nullptr));
+    PngReader reader(file);
+    if (!reader.info) throw FormatError("Bad PNG picture: out of memory");
+    if (!ReadPngHeader(reader)) reader.Fail();
+    // libpng holds both sides below 2^31.
+    Picture picture(static_cast<int>(reader.width), static_cast<int>(reader.height));
+    std::vector<png_bytep> rows(reader.height);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        rows[row] = &picture.At(0, picture.Height() - 1 - static_cast<int>(row)).r;
+    }
+    if (!ReadPngRows(reader, rows.data())) reader.Fail();
     return picture;
 }
 

@@ -16,8 +16,9 @@ public:
     // Throws RangeError for a side outside 1 to kMaxSide.
     Picture(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    // Reads a PNG or a JPEG file. Throws FormatError for anything else, also for a file that is cut or garbled, and
-    // RangeError, before any memory is taken, for a picture that is too large.
+    // Reads a PNG or a JPEG file as the values it stores: a PNG's gamma and colour space are not applied, and its
+    // 16-bit samples are rounded to 8 bits. Throws FormatError for anything else, also for a file that is cut or
+    // garbled, and RangeError, before any memory is taken, for a picture that is too large.
     static Picture Decode(std::span<const uint8_t> file);
     Bytes EncodePng() const;
 

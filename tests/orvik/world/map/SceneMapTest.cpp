@@ -153,5 +153,25 @@ TEST_F(Map, ATileLoadsWhenAPointLiesInsideIt) {
     EXPECT_NE(tiles[1]->SharedMaterial()->MainTexture(), nullptr);
 }
 
+TEST_F(Map, AMapPictureSmallerThanATileDrawsNoGroundAndSaysSoOnce) {
+    Debugger::Active = true;
+    SpawnMap({"1"});
+    AddTexture("meadow");
+    const SceneObject& root = Spawn(R"({"name": "meadows", "components": [{"type": "SceneMap", "MapSize": [30, 10],
+        "MapPixelSize": [2048, 512], "ListMapTextureName": ["meadow"], "MapGrid": [{"object": "tile"}]}],
+        "children": [{"name": "tile", "components": [{"type": "MeshRenderer",
+                                                      "materials": [{"shader": "Engine/Unlit"}]}]}]})");
+    auto& map = Require(root.GetComponent<SceneMap>());
+    map.SetSlope(0);
+    map.UpdateMapRender({5, 0, 5});
+
+    EXPECT_FALSE(Require(root.GetComponentInChildren<MeshRenderer>()).Enabled());
+    const std::string warnings = Debugger::GetTagMessage("WARN");
+    EXPECT_THAT(warnings,
+                testing::HasSubstr(
+                    "SceneMap[meadows] draws no ground: its MapPixelSize (2048, 512) is below MaxPixelSize 1024"));
+    EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << "the map without tiles says nothing, the other says it once";
+}
+
 }  // namespace
 }  // namespace Orvik
