@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "orvik/core/Lifecycle.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Http.h"
 
 namespace Orvik {
@@ -33,6 +34,10 @@ public:
     bool AsynGetRequest(std::string url, std::string headinfo, int timeOut, DelegateMsgMethod callback);
     bool AsynPostRequest(std::string url, std::string postData, std::string headinfo, int timeOut,
                          DelegateMsgMethod callback);
+    // A GET whose body goes into a file beside `filePath` as it arrives, and replaces that file when it has come whole
+    // with SUCCESS; the callback gets no body. The folder must exist.
+    bool AsynDownloadRequest(std::string url, std::string headinfo, int timeOut, std::string filePath,
+                             DelegateMsgMethod callback);
     // Blocks until the file has gone out. When it cannot, the callback is called at once and the result is false.
     bool UploadFile(const std::string& url, const std::string& filePath, const std::string& headinfo, int timeOut,
                     const DelegateMsgMethod& callback);
@@ -41,7 +46,7 @@ public:
     void Run(float deltaTime, float unscaleDeltaTime) override;
     // Starts a request at once. False when it could not be, which is reported too.
     bool AsynRequest(int stype, const std::string& url, const std::string& param, const std::string& headinfo,
-                     int timeOut, const DelegateMsgMethod& callback);
+                     int timeOut, const DelegateMsgMethod& callback, const std::string& intoFile = {});
     // Throws FormatError for an address or a head that cannot be sent.
     static HttpRequest createRequest(const std::string& url, int stype, const std::string& param,
                                      const std::string& headinfo);
@@ -67,6 +72,8 @@ private:
         std::string headinfo;
         int timeOut;
         DelegateMsgMethod callback;
+        // For a download into a file.
+        std::string intoFile;
     };
 
     // A request that has been started. Its end, its time-out and its destruction race for the one report.
@@ -74,7 +81,9 @@ private:
     public:
         enum class Kind { Get, Post, Upload };
 
-        AsyncRequestStruct(Kind kind, HttpRequest request, int timeOut, DelegateMsgMethod callback);
+        // With `intoFile` the body of a success goes there.
+        AsyncRequestStruct(Kind kind, HttpRequest request, int timeOut, DelegateMsgMethod callback,
+                           std::string intoFile = {});
         ~AsyncRequestStruct() { Claim(); }
 
         int Id() const { return mId; }
@@ -85,6 +94,9 @@ private:
     private:
         bool Claim() { return !mIsReported.exchange(true); }
         void callbackAsynRequest(HttpResponse& response);
+        HttpReceiver IntoDraft(int64_t largest);
+        // Replaces the target with the draft, or removes the draft. Gives what went wrong, or nothing.
+        std::string SettleDraft(bool isKept);
 
         int mId = GID();
         Kind mKind;
@@ -92,6 +104,9 @@ private:
         int mTimeOut;
         DelegateMsgMethod mCallback;
         std::atomic<bool> mIsReported = false;
+        std::string mTarget;
+        std::optional<Files::Writer> mDraft;
+        int64_t mDraftLength = 0;
         HttpTransfer mTransfer;
     };
 

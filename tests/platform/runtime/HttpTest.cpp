@@ -67,7 +67,8 @@ TEST(Http, ABodyKeptInMemoryEndsTheExchangeAtItsLimit) {
     server.Serve("/big", std::string(2000, 'x'));
     server.Answer("/page", {.body = std::string(2000, 'x'), .status = 500});
     server.Serve("/fits", std::string(1000, 'x'));
-    for (const char* path : {"/big", "/page"}) {
+    server.Answer("/endless", {.body = std::string(300, 'x'), .isEndless = true});
+    for (const char* path : {"/big", "/page", "/endless"}) {
         const HttpResponse response = Http::Send({.url = server.Url(path), .largestBody = 1000});
         EXPECT_EQ(response.error, "The answer holds more than 1000 bytes") << path;
         EXPECT_LE(response.body.size(), 1000U);

@@ -48,6 +48,13 @@ struct HttpServer::State {
         out.status = reply.status;
         for (const auto& [name, value] : reply.headers) out.set_header(name, value);
         if (reply.body.empty()) return;
+        if (reply.isEndless) {
+            out.set_chunked_content_provider("application/octet-stream",
+                                             [this, reply](size_t, httplib::DataSink& sink) {
+                                                 return !isEnding && sink.write(reply.body.data(), reply.body.size());
+                                             });
+            return;
+        }
         out.set_content_provider(reply.body.size(), "application/octet-stream",
                                  [this, reply](size_t, size_t, httplib::DataSink& sink) { return Send(reply, sink); });
     }

@@ -32,6 +32,8 @@ public:
         std::optional<size_t> cutAfter;
         // ...or, with this, stays open and silent from there until the server ends.
         bool stalls = false;
+        // The body comes again and again, without a length, until the client goes.
+        bool isEndless = false;
     };
 
     HttpServer();
