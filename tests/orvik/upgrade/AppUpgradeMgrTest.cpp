@@ -156,7 +156,8 @@ TEST_F(Upgrading, ANetInstallOutlastsAServerThatIsDownAndResumesWhatHadArrived) 
 
 TEST_F(Upgrading, APackageLongerThanTheListSaysFailsAndTakesNoMoreRoom) {
     Launch();
-    const Reply replies[] = {{.body = std::string(100'000, 'x')}, {.body = std::string(100'000, 'x'), .isEndless = true}};
+    const Reply replies[] = {{.body = std::string(100'000, 'x')},
+                             {.body = std::string(100'000, 'x'), .isEndless = true}};
     for (const Reply& reply : replies) {
         SetHome(TreeOf(1));
         mServer.Serve("/res_version.txt", "version=2\n1-2;1000");
