@@ -92,7 +92,8 @@ TEST_F(Network, AnEndlessAnswer) {
                mNetwork.HttpGetRequest(web.Url("/endless"), "", kPatient, std::move(done));
            }),
            AtMost(1.5));
-    Report("an endless answer on its way to a file: peak memory against the bound", peakOf([&](DelegateMsgMethod done) {
+    Report("an endless answer on its way to a file: peak memory against the bound in memory",
+           peakOf([&](DelegateMsgMethod done) {
                mNetwork.HttpDownloadRequest(web.Url("/endless"), "", kPatient, mFolder / "file", std::move(done));
            }),
            AtMost(0.1));

@@ -53,9 +53,9 @@ WebRequester::AsyncRequestStruct::AsyncRequestStruct(Kind kind, HttpRequest requ
       mTarget(std::move(intoFile)),
       mTransfer(
           Outlasting(request, timeOut), [this](HttpResponse& response) { callbackAsynRequest(response); },
-          mTarget.empty() ? HttpReceiver() : IntoDraft(request.largestBody)) {}
+          mTarget.empty() ? HttpReceiver() : IntoDraft(largestFile)) {}
 
-// A file on its way is held to the same length as a body in memory, so that an endless one cannot fill the disk.
+// An endless answer must not fill the disk.
 HttpReceiver WebRequester::AsyncRequestStruct::IntoDraft(int64_t largest) {
     const auto fail = [largest] { throw IoError(fmt::format("The answer holds more than {} bytes", largest)); };
     const auto onHead = [this, largest, fail](const HttpResponse& response) {

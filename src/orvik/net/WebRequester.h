@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <list>
 #include <mutex>
@@ -29,6 +30,9 @@ class WebRequester : public IRunable {
 public:
     static constexpr int TYPE_GET = 1;
     static constexpr int TYPE_POST = 2;
+    // How long a body on its way to a file may grow. It takes room on the disk rather than memory, so it may be longer
+    // than a body held in memory; a longer one fails the download, and the draft is removed.
+    static inline std::atomic<int64_t> largestFile = int64_t{1} << 30;
 
     // Both only queue the request.
     bool AsynGetRequest(std::string url, std::string headinfo, int timeOut, DelegateMsgMethod callback);

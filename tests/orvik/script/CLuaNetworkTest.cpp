@@ -2,6 +2,7 @@
 
 #include "orvik/net/CheckPointMgr.h"
 #include "orvik/net/VendorSDKMgr.h"
+#include "orvik/net/WebRequester.h"
 #include "platform/engine/Application.h"
 #include "platform/runtime/Files.h"
 #include "support/net/NetTest.h"
@@ -220,11 +221,12 @@ TEST_F(NetworkTable, ADownloadReplacesItsFileOnlyWhenItHasSucceeded) {
     EXPECT_THAT(AwaitLines(1), ElementsAre("-3"));
     ExpectError("Cannot move");
 
-    // One that never ends stops at the length that a body in memory may have, and leaves nothing.
+    // One that never ends stops at the length that a file may have, and leaves nothing.
+    WebRequester::largestFile = 1'000'000;
     web.Answer("/endless", {.body = std::string(100'000, 'x'), .isEndless = true});
     Lua("N.httpDownloadTo(web .. '/endless', '', patient, home .. '/file', print)");
     EXPECT_THAT(AwaitLines(1), ElementsAre("-3"));
-    ExpectError("more than 67108864 bytes");
+    ExpectError("more than 1000000 bytes");
     EXPECT_EQ(mFolder.Read("file"), "new");
     EXPECT_THAT(Files::ListFiles(mFolder.Path()), ElementsAre("file"));
 }
