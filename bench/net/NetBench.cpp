@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "Bench.h"
 #include "orvik/net/CBytesBufferConverter.h"
 #include "support/net/NetTest.h"
@@ -61,6 +63,40 @@ TEST_F(Network, SteadyTraffic) {
     };
     exchange();
     Report("allocations for 1,000 packets out and 1,000 in", static_cast<double>(Allocations(exchange)), AtMost(0));
+}
+
+// The most that the process has held since the last call, in bytes.
+int64_t PeakSinceLastTime() {
+    std::ifstream status("/proc/self/status");
+    int64_t kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> kilobytes;
+    }
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return kilobytes * 1024;
+}
+
+TEST_F(Network, AnEndlessAnswer) {
+    Testing::HttpServer web;
+    web.Answer("/endless", {.body = std::string(100'000, 'x'), .isEndless = true});
+    const auto peakOf = [&](const std::function<void(DelegateMsgMethod)>& request) {
+        int code = 0;
+        const int64_t before = (PeakSinceLastTime(), ResidentBytes());
+        request([&](const Value& result, const Value&) { code = static_cast<int>(result.Number().value_or(1)); });
+        PassUntil([&] { return code != 0; });
+        EXPECT_EQ(code, WebRequestRetcode::EXCEPTION_ON_RESPONSE);
+        ExpectError("more than");
+        return static_cast<double>(PeakSinceLastTime() - before) / static_cast<double>(HttpRequest().largestBody);
+    };
+    Report("an endless answer held in memory: peak memory against the bound", peakOf([&](DelegateMsgMethod done) {
+               mNetwork.HttpGetRequest(web.Url("/endless"), "", kPatient, std::move(done));
+           }),
+           AtMost(1.5));
+    Report("an endless answer on its way to a file: peak memory against the bound in memory",
+           peakOf([&](DelegateMsgMethod done) {
+               mNetwork.HttpDownloadRequest(web.Url("/endless"), "", kPatient, mFolder / "file", std::move(done));
+           }),
+           AtMost(0.1));
 }
 
 }  // namespace

@@ -251,6 +251,12 @@ void NetworkMgr::HttpPostRequest(std::string url, std::string postData, std::str
                                   std::move(callback));
 }
 
+void NetworkMgr::HttpDownloadRequest(std::string url, std::string headinfo, int timeOut, std::string filePath,
+                                     DelegateMsgMethod callback) {
+    mWebRequester.AsynDownloadRequest(std::move(url), std::move(headinfo), timeOut, std::move(filePath),
+                                      std::move(callback));
+}
+
 void NetworkMgr::HttpUploadFile(const std::string& url, const std::string& filePath, const std::string& headinfo,
                                 int timeOut, const DelegateMsgMethod& callback) {
     mWebRequester.UploadFile(url, filePath, headinfo, timeOut, callback);

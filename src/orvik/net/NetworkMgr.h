@@ -64,6 +64,8 @@ public:
     void HttpGetRequest(std::string url, std::string headinfo, int timeOut, DelegateMsgMethod callback);
     void HttpPostRequest(std::string url, std::string postData, std::string headinfo, int timeOut,
                          DelegateMsgMethod callback);
+    void HttpDownloadRequest(std::string url, std::string headinfo, int timeOut, std::string filePath,
+                             DelegateMsgMethod callback);
     void HttpUploadFile(const std::string& url, const std::string& filePath, const std::string& headinfo, int timeOut,
                         const DelegateMsgMethod& callback);
 

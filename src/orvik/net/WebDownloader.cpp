@@ -28,17 +28,18 @@ std::string WebDownloader::ParseFileName(const std::string& Url) {
     return backslash != std::string::npos ? Url.substr(backslash + 1) : Files::NameOf(Url);
 }
 
-void WebDownloader::download(std::string Url, std::string SavePath, bool ShowLog) {
+void WebDownloader::download(std::string Url, std::string SavePath, bool ShowLog, int64_t largestLength) {
     mUrl = std::move(Url);
     mSavePath = std::move(SavePath);
     mShowLog = ShowLog;
+    mLargestLength = largestLength;
     mLength = mCurrentLength = 0;
     mRetCode = kComplete;
     mErrMsg.clear();
 }
 
 int WebDownloader::SyncDownLoad(bool isCont, const std::stop_token& stop) {
-    mIsReadingBody = false;
+    mIsReadingBody = mIsTooLong = false;
     if (mUrl.empty()) return End(kNoFileName, "FileName is NULL");
     mFileName = ParseFileName(mUrl);
 
@@ -47,6 +48,10 @@ int WebDownloader::SyncDownLoad(bool isCont, const std::stop_token& stop) {
         const std::string path = Files::JoinInside(mSavePath, mFileName);
         file.emplace(path, isCont ? Files::Writer::Mode::Append : Files::Writer::Mode::Truncate);
         mCurrentLength = Files::SizeOf(path);
+        if (mLargestLength > 0 && mCurrentLength > mLargestLength) {
+            file->Restart();
+            mCurrentLength = 0;
+        }
         HttpRequest{.url = mUrl}.Check();
     } catch (const IoError& error) {
         return End(kCannotOpenFile, fmt::format("open out stream error: {}", error.what()));
@@ -57,15 +62,17 @@ int WebDownloader::SyncDownLoad(bool isCont, const std::stop_token& stop) {
     const bool isResuming = mCurrentLength > 0;
     HttpResponse response = Fetch(*file, stop);
     // The answer started neither at the file's end nor at 0, so it was of no use.
-    if (isResuming && mCurrentLength == 0 && !mIsReadingBody) response = Fetch(*file, stop);
+    if (isResuming && mCurrentLength == 0 && !mIsReadingBody && !mIsTooLong) response = Fetch(*file, stop);
     return Conclude(response, *file);
 }
 
 HttpResponse WebDownloader::Fetch(Files::Writer& file, const std::stop_token& stop) {
     const auto onHead = [&](const HttpResponse& response) { CallBack_Resp(response, file); };
     const auto onBody = [&](std::span<const uint8_t> bytes) {
-        file.Write(bytes);
-        CountBytes(bytes.size());
+        const size_t fitting = Fitting(bytes.size());
+        file.Write(bytes.first(fitting));
+        CountBytes(fitting);
+        if (fitting < bytes.size()) FailTooLong();
     };
     return Http::Send({.url = mUrl, .rangeFrom = mCurrentLength}, {onHead, onBody}, stop);
 }
@@ -73,13 +80,16 @@ HttpResponse WebDownloader::Fetch(Files::Writer& file, const std::stop_token& st
 void WebDownloader::CallBack_Resp(const HttpResponse& response, Files::Writer& file) {
     if (response.status == kNoContent) return;
     const int64_t from = response.rangeFrom.value_or(0);
+    const int64_t length = response.wholeLength.value_or(std::min(response.contentLength, INT64_MAX - from) + from);
+    // Before the file is touched: a partial one stays as it is.
+    if (mLargestLength > 0 && length > mLargestLength) FailTooLong();
     if (from != mCurrentLength) {
         DebugLog("server do not support continues download");
         file.Restart();
         mCurrentLength = 0;
         if (from != 0) throw IoError(fmt::format("The server answered from byte {}", from));
     }
-    mLength = response.wholeLength.value_or(std::min(response.contentLength, INT64_MAX - from) + from);
+    mLength = length;
     DebugLog(fmt::format("total count is : {}", GetLength()));
     mWindowStart = Clock::RealTickCount();
     mWindowBytes = 0;
@@ -96,7 +106,21 @@ void WebDownloader::CountBytes(size_t count) {
     mCurrentLength += static_cast<int64_t>(count);
 }
 
+size_t WebDownloader::Fitting(size_t count) {
+    if (mLargestLength <= 0) return count;
+    return static_cast<size_t>(std::clamp<int64_t>(mLargestLength - mCurrentLength, 0, static_cast<int64_t>(count)));
+}
+
+void WebDownloader::FailTooLong() {
+    mIsTooLong = true;
+    throw IoError(fmt::format("The file holds more than {} bytes", mLargestLength));
+}
+
 int WebDownloader::Conclude(const HttpResponse& response, Files::Writer& file) {
+    if (mIsTooLong) {
+        mSpeed = -1;
+        return End(kTooLong, response.error);
+    }
     if (response.status == kNoContent) return End(kNoBody, "Get Response Stream Error");
     if (!mIsReadingBody) return End(response.status != 0 ? response.status : kNoAnswer, response.FailureText());
 

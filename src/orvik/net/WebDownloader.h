@@ -24,13 +24,15 @@ public:
     static constexpr int kCannotOpenFile = -20;
     static constexpr int kNotHttp = -30;
     static constexpr int kNoAnswer = -40;
+    static constexpr int kTooLong = -50;
 
     static void Start();
     // What follows the last backslash, else the last slash.
     static std::string ParseFileName(const std::string& Url);
 
-    // Only prepares the next transfer.
-    void download(std::string Url, std::string SavePath, bool ShowLog);
+    // Only prepares the next transfer. Above 0, `largestLength` is what the file may hold at most: a transfer fails
+    // when the server says that it is longer, or sends more, and the file keeps no more than that.
+    void download(std::string Url, std::string SavePath, bool ShowLog, int64_t largestLength = 0);
     // Blocks until the transfer has ended or `stop` is asked for. With `isCont` a partial file is continued; one that
     // is left over after a failure stays for that.
     int SyncDownLoad(bool isCont, const std::stop_token& stop = {});
@@ -55,6 +57,9 @@ private:
     HttpResponse Fetch(Files::Writer& file, const std::stop_token& stop);
     void CallBack_Resp(const HttpResponse& response, Files::Writer& file);
     void CountBytes(size_t count);
+    // Gives how many of so many bytes still fit; fails the transfer when they do not all.
+    size_t Fitting(size_t count);
+    [[noreturn]] void FailTooLong();
     int Conclude(const HttpResponse& response, Files::Writer& file);
     int End(int code, std::string message);
     // Runs the transfer on a thread of its own, which stops with the result.
@@ -64,6 +69,8 @@ private:
     std::string mUrl;
     std::string mSavePath;
     bool mShowLog = false;
+    int64_t mLargestLength = 0;
+    bool mIsTooLong = false;
     std::string mFileName;
     int mRetCode = kComplete;
     std::string mErrMsg;

@@ -15,6 +15,11 @@ using Retcode = WebRequestRetcode;
 
 constexpr const char* kFormType = "application/x-www-form-urlencoded";
 
+// Always the same name, so that the next download clears away what a killed one left.
+std::string DraftOf(const std::string& target) {
+    return target + ".download~";
+}
+
 void Post(DelegateMsgMethod callback, int code, Value body = {}) {
     if (!callback) return;
     GameMain::AddDelegateCallMethod(
@@ -40,13 +45,47 @@ HttpRequest UploadOf(const std::string& url, const std::string& filePath, const 
 }  // namespace
 
 WebRequester::AsyncRequestStruct::AsyncRequestStruct(Kind kind, HttpRequest request, int timeOut,
-                                                     DelegateMsgMethod callback)
+                                                     DelegateMsgMethod callback, std::string intoFile)
     : mKind(kind),
       mStamp(Clock::RealTickCount()),
       mTimeOut(timeOut),
       mCallback(std::move(callback)),
-      mTransfer(Outlasting(std::move(request), timeOut),
-                [this](HttpResponse& response) { callbackAsynRequest(response); }) {}
+      mTarget(std::move(intoFile)),
+      mTransfer(
+          Outlasting(request, timeOut), [this](HttpResponse& response) { callbackAsynRequest(response); },
+          mTarget.empty() ? HttpReceiver() : IntoDraft(largestFile)) {}
+
+// An endless answer must not fill the disk.
+HttpReceiver WebRequester::AsyncRequestStruct::IntoDraft(int64_t largest) {
+    const auto fail = [largest] { throw IoError(fmt::format("The answer holds more than {} bytes", largest)); };
+    const auto onHead = [this, largest, fail](const HttpResponse& response) {
+        if (response.contentLength > largest) fail();
+        mDraft.emplace(DraftOf(mTarget), Files::Writer::Mode::Truncate);
+    };
+    const auto onBody = [this, largest, fail](std::span<const uint8_t> bytes) {
+        if ((mDraftLength += std::ssize(bytes)) > largest) fail();
+        mDraft->Write(bytes);
+    };
+    return {onHead, onBody};
+}
+
+std::string WebRequester::AsyncRequestStruct::SettleDraft(bool isKept) {
+    if (mTarget.empty()) return {};
+    std::string failure;
+    try {
+        if (isKept && mDraft) {
+            mDraft->Flush();
+            mDraft.reset();
+            Files::Move(DraftOf(mTarget), mTarget);
+            return {};
+        }
+    } catch (const IoError& error) {
+        failure = error.what();
+    }
+    mDraft.reset();
+    Debugger::Guard([&] { Files::Remove(DraftOf(mTarget)); });
+    return failure;
+}
 
 bool WebRequester::AsyncRequestStruct::TryTimeOut() {
     const int32_t now = Clock::RealTickCount();
@@ -57,7 +96,11 @@ bool WebRequester::AsyncRequestStruct::TryTimeOut() {
 }
 
 void WebRequester::AsyncRequestStruct::callbackAsynRequest(HttpResponse& response) {
-    if (!Claim()) return;
+    const bool isReporting = Claim();
+    if (std::string failure = SettleDraft(isReporting && response.IsSuccess()); !failure.empty()) {
+        response.error = std::move(failure);
+    }
+    if (!isReporting) return;
     // Writing a body counts as starting the request. UploadFile reports that failure itself.
     if (!response.wasSent && mKind == Kind::Upload) return;
     if (!response.wasSent && mKind == Kind::Post) return FailStart(std::move(mCallback), response.error);
@@ -76,6 +119,12 @@ bool WebRequester::AsynGetRequest(std::string url, std::string headinfo, int tim
 bool WebRequester::AsynPostRequest(std::string url, std::string postData, std::string headinfo, int timeOut,
                                    DelegateMsgMethod callback) {
     return Enqueue({TYPE_POST, std::move(url), std::move(postData), std::move(headinfo), timeOut, std::move(callback)});
+}
+
+bool WebRequester::AsynDownloadRequest(std::string url, std::string headinfo, int timeOut, std::string filePath,
+                                       DelegateMsgMethod callback) {
+    return Enqueue(
+        {TYPE_GET, std::move(url), "", std::move(headinfo), timeOut, std::move(callback), std::move(filePath)});
 }
 
 bool WebRequester::Enqueue(AsyncRequestOpera request) {
@@ -112,7 +161,7 @@ bool WebRequester::UploadFile(const std::string& url, const std::string& filePat
 
 void WebRequester::Run(float, float) {
     if (const auto next = Dequeue()) {
-        AsynRequest(next->stype, next->url, next->param, next->headinfo, next->timeOut, next->callback);
+        AsynRequest(next->stype, next->url, next->param, next->headinfo, next->timeOut, next->callback, next->intoFile);
     }
     if (const std::optional<int> late = Sweep()) RemoveAsyncRequestStruct(*late);
 }
@@ -126,12 +175,12 @@ std::optional<WebRequester::AsyncRequestOpera> WebRequester::Dequeue() {
 }
 
 bool WebRequester::AsynRequest(int stype, const std::string& url, const std::string& param, const std::string& headinfo,
-                               int timeOut, const DelegateMsgMethod& callback) {
+                               int timeOut, const DelegateMsgMethod& callback, const std::string& intoFile) {
     using enum AsyncRequestStruct::Kind;
     std::list<AsyncRequestStruct> started;
     try {
         started.emplace_back(stype == TYPE_GET ? Get : Post, createRequest(url, stype, param, headinfo), timeOut,
-                             callback);
+                             callback, intoFile);
     } catch (const std::exception& error) {
         FailStart(callback, error.what());
         return false;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <list>
 #include <mutex>
 
 #include "orvik/core/Lifecycle.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Http.h"
 
 namespace Orvik {
@@ -28,11 +30,18 @@ class WebRequester : public IRunable {
 public:
     static constexpr int TYPE_GET = 1;
     static constexpr int TYPE_POST = 2;
+    // How long a body on its way to a file may grow. It takes room on the disk rather than memory, so it may be longer
+    // than a body held in memory; a longer one fails the download, and the draft is removed.
+    static inline std::atomic<int64_t> largestFile = int64_t{1} << 30;
 
     // Both only queue the request.
     bool AsynGetRequest(std::string url, std::string headinfo, int timeOut, DelegateMsgMethod callback);
     bool AsynPostRequest(std::string url, std::string postData, std::string headinfo, int timeOut,
                          DelegateMsgMethod callback);
+    // A GET whose body goes into a file beside `filePath` as it arrives, and replaces that file when it has come whole
+    // with SUCCESS; the callback gets no body. The folder must exist.
+    bool AsynDownloadRequest(std::string url, std::string headinfo, int timeOut, std::string filePath,
+                             DelegateMsgMethod callback);
     // Blocks until the file has gone out. When it cannot, the callback is called at once and the result is false.
     bool UploadFile(const std::string& url, const std::string& filePath, const std::string& headinfo, int timeOut,
                     const DelegateMsgMethod& callback);
@@ -41,7 +50,7 @@ public:
     void Run(float deltaTime, float unscaleDeltaTime) override;
     // Starts a request at once. False when it could not be, which is reported too.
     bool AsynRequest(int stype, const std::string& url, const std::string& param, const std::string& headinfo,
-                     int timeOut, const DelegateMsgMethod& callback);
+                     int timeOut, const DelegateMsgMethod& callback, const std::string& intoFile = {});
     // Throws FormatError for an address or a head that cannot be sent.
     static HttpRequest createRequest(const std::string& url, int stype, const std::string& param,
                                      const std::string& headinfo);
@@ -67,6 +76,8 @@ private:
         std::string headinfo;
         int timeOut;
         DelegateMsgMethod callback;
+        // For a download into a file.
+        std::string intoFile;
     };
 
     // A request that has been started. Its end, its time-out and its destruction race for the one report.
@@ -74,7 +85,9 @@ private:
     public:
         enum class Kind { Get, Post, Upload };
 
-        AsyncRequestStruct(Kind kind, HttpRequest request, int timeOut, DelegateMsgMethod callback);
+        // With `intoFile` the body of a success goes there.
+        AsyncRequestStruct(Kind kind, HttpRequest request, int timeOut, DelegateMsgMethod callback,
+                           std::string intoFile = {});
         ~AsyncRequestStruct() { Claim(); }
 
         int Id() const { return mId; }
@@ -85,6 +98,9 @@ private:
     private:
         bool Claim() { return !mIsReported.exchange(true); }
         void callbackAsynRequest(HttpResponse& response);
+        HttpReceiver IntoDraft(int64_t largest);
+        // Replaces the target with the draft, or removes the draft. Gives what went wrong, or nothing.
+        std::string SettleDraft(bool isKept);
 
         int mId = GID();
         Kind mKind;
@@ -92,6 +108,9 @@ private:
         int mTimeOut;
         DelegateMsgMethod mCallback;
         std::atomic<bool> mIsReported = false;
+        std::string mTarget;
+        std::optional<Files::Writer> mDraft;
+        int64_t mDraftLength = 0;
         HttpTransfer mTransfer;
     };
 

@@ -188,12 +188,9 @@ DelegateMsgMethod AsBlob(const Ref<LuaFunction>& fn) {
     };
 }
 
-DelegateMsgMethod IntoFile(const std::string& path, const Ref<LuaFunction>& fn) {
-    return [=](const Value& code, const Value& body) {
-        const bool isLost =
-            code == WebRequestRetcode::SUCCESS && !Debugger::Guard([&] { Files::Replace(path, *body.If<Bytes>()); });
-        if (fn) fn->Call(isLost ? WebRequestRetcode::EXCEPTION_ON_RESPONSE : code);
-    };
+DelegateMsgMethod CodeOnly(const Ref<LuaFunction>& fn) {
+    if (!fn) return nullptr;
+    return [fn](const Value& code, const Value&) { fn->Call(code); };
 }
 
 void DefineHttp(const Binding::Module& table) {
@@ -212,7 +209,7 @@ void DefineHttp(const Binding::Module& table) {
     Define(table, "httpDownloadTo", "(url: string, head: string, timeout: integer, path: string, function(integer)?)",
            [](Call c) {
                Debugger::Guard([&] { Files::CreateFolder(Files::FolderOf(c.Text(4))); });
-               Network().HttpGetRequest(c.Text(1), c.Text(2), c.Number(3), IntoFile(c.Text(4), c.Function(5)));
+               Network().HttpDownloadRequest(c.Text(1), c.Text(2), c.Number(3), c.Text(4), CodeOnly(c.Function(5)));
            });
 }
 

@@ -69,23 +69,23 @@ void AppFileUpgrade::SetTransfer(std::shared_ptr<WebDownloader> transfer) {
     downloader = std::move(transfer);
 }
 
-int AppFileUpgrade::Download(const std::string& url) {
+int AppFileUpgrade::Download(const std::string& url, int64_t listedSize) {
     const std::string cache = GlobalSettings::CachPath(), archive = checkCacheFolder(url);
-    int code = downloadzipfile(url, cache);
+    int code = downloadzipfile(url, cache, listedSize);
     if (code == kRangeNotSatisfiable) {
         logError(fmt::format("Download breakpoint continue Failed url:[{}],try again now", url));
         Files::Remove(archive);
-        code = downloadzipfile(url, cache);
+        code = downloadzipfile(url, cache, listedSize);
     }
     if (IsStopping()) return UpgradeThread::kStopped;
     if (code != 0) logError(fmt::format("Download zipfile Failed retcode:[{}]  url:[{}]", code, url));
     return code;
 }
 
-int AppFileUpgrade::downloadzipfile(const std::string& url, const std::string& savefilepath) {
+int AppFileUpgrade::downloadzipfile(const std::string& url, const std::string& savefilepath, int64_t listedSize) {
     logInfo("DownLoad Asset:" + url);
     const auto transfer = std::make_shared<WebDownloader>();
-    transfer->download(url, savefilepath, false);
+    transfer->download(url, savefilepath, false, listedSize);
     SetTransfer(transfer);
     const int code = transfer->SyncDownLoad(true, mWorker.StopToken());
     SetTransfer(nullptr);

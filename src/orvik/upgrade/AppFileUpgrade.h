@@ -81,9 +81,9 @@ private:
     Routine RunJob(UpgradeThread::INVOKE_VOID job);
     bool IsStopping() const { return mWorker.StopToken().stop_requested(); }
     void ResetProgress(float done, float total);
-    // Into the cache folder. Logs its failure.
-    int Download(const std::string& url);
-    int downloadzipfile(const std::string& url, const std::string& savefilepath);
+    // Into the cache folder. Logs its failure. Above 0, `listedSize` is the most that the file may hold.
+    int Download(const std::string& url, int64_t listedSize = 0);
+    int downloadzipfile(const std::string& url, const std::string& savefilepath, int64_t listedSize);
     void SetTransfer(std::shared_ptr<WebDownloader> transfer);
     static int Extract(const std::string& archive, const std::string& folder);
 

@@ -90,7 +90,8 @@ int AppFileUpgrade::thread_updatefile(const UpgradeList& lstUpgrade) {
         const std::string archive = GlobalSettings::CachPath() + package.file_zip;
         const std::string status = AppLanguages::LValue("LAN_START_UGRADE");
         SetUpgradeInfo(fmt::format("{}  [{}/{}]  ", status, ++number, lstUpgrade.size()));
-        if (const int code = Download(package.url)) return code;
+        // The list's size is all the room that the package may take.
+        if (const int code = Download(package.url, package.file_size)) return code;
         if (const int code = install_patch_zip(archive, package.version)) {
             if (IsStopping()) return UpgradeThread::kStopped;
             return Failure(code, fmt::format("Install zipfile Failed retcode:[{}]  zipfile:[{}]", code, archive));

@@ -207,17 +207,35 @@ private:
             mResponse.rangeFrom = ParseLong(Text::Split(Text::TrimStart(range->value, "bytes ="), '-').front());
             mResponse.wholeLength = ParseLong(Text::Split(range->value, '/').back());
         }
-        if (mResponse.IsSuccess() && mReceiver.onHead) mReceiver.onHead(mResponse);
+        if (IsReceived()) {
+            if (mReceiver.onHead) mReceiver.onHead(mResponse);
+            return;
+        }
+        if (mResponse.contentLength > mRequest.largestBody) FailTooLong();
+        if (mResponse.contentLength > 0) mResponse.body.reserve(mResponse.contentLength);
     }
+
+    bool IsReceived() const { return mResponse.IsSuccess() && mReceiver.onBody; }
 
     void TakeBody(std::span<const uint8_t> bytes) {
         TakeHead();
-        if (mResponse.IsSuccess() && mReceiver.onBody) return mReceiver.onBody(bytes);
+        if (IsReceived()) return mReceiver.onBody(bytes);
         // A server that never stops sending must not fill the memory.
-        if (std::ssize(mResponse.body) + std::ssize(bytes) > mRequest.largestBody) {
-            throw IoError(fmt::format("The answer holds more than {} bytes", mRequest.largestBody));
-        }
+        const int64_t needed = std::ssize(mResponse.body) + std::ssize(bytes);
+        if (needed > mRequest.largestBody) FailTooLong();
+        if (needed > static_cast<int64_t>(mResponse.body.capacity())) mResponse.body.reserve(GrownCapacity(needed));
         mResponse.body.insert(mResponse.body.end(), bytes.begin(), bytes.end());
+    }
+
+    // Doubling, but straight to the limit from below half of it: the old block and the new one never hold more than
+    // 1.5 times the limit together.
+    int64_t GrownCapacity(int64_t needed) const {
+        const int64_t doubled = std::max(needed, 2 * static_cast<int64_t>(mResponse.body.capacity()));
+        return doubled >= mRequest.largestBody / 2 ? mRequest.largestBody : doubled;
+    }
+
+    [[noreturn]] void FailTooLong() const {
+        throw IoError(fmt::format("The answer holds more than {} bytes", mRequest.largestBody));
     }
 
     void Conclude() {
@@ -284,9 +302,10 @@ void Http::SetConnectionLimit(int perServer) {
     Turn::SetLimit(perServer);
 }
 
-HttpTransfer::HttpTransfer(HttpRequest request, std::function<void(HttpResponse&)> onDone)
-    : mThread([this, request = std::move(request), onDone = std::move(onDone)](const std::stop_token& stop) {
-          mResponse = Perform(request, {}, stop, [this] { Reach(Stage::Sent); });
+HttpTransfer::HttpTransfer(HttpRequest request, std::function<void(HttpResponse&)> onDone, HttpReceiver receiver)
+    : mThread([this, request = std::move(request), onDone = std::move(onDone),
+               receiver = std::move(receiver)](const std::stop_token& stop) {
+          mResponse = Perform(request, receiver, stop, [this] { Reach(Stage::Sent); });
           if (onDone) onDone(mResponse);
           Reach(mResponse.wasSent ? Stage::Done : Stage::NeverSent);
       }) {}

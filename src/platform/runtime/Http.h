@@ -29,8 +29,9 @@ struct HttpRequest {
     int timeOut = 0;
     // A transfer in which nothing moves for so long ends, and so does one that waits so long for its turn.
     int stallSeconds = 30;
-    // Of a body that is kept in memory, rather than given to a receiver: a longer one ends the exchange.
-    int64_t largestBody = int64_t{1} << 30;
+    // Of a body that is kept in memory, rather than given to a receiver: a longer one ends the exchange, also before it
+    // comes when the server announces it. Memory grows to at most 1.5 times this meanwhile.
+    int64_t largestBody = int64_t{64} << 20;
 
     // Throws FormatError when the address is not an http or https one, or a header value holds a line break.
     void Check() const;
@@ -75,8 +76,10 @@ void SetConnectionLimit(int perServer);
 // One exchange in the background. Destroying it aborts it, promptly.
 class HttpTransfer {
 public:
-    // `onDone` runs on the transfer's own thread, also after an abort, and must not destroy the transfer.
-    explicit HttpTransfer(HttpRequest request, std::function<void(HttpResponse&)> onDone = {});
+    // `onDone` runs on the transfer's own thread, also after an abort, and must not destroy the transfer. So does the
+    // receiver, if any.
+    explicit HttpTransfer(HttpRequest request, std::function<void(HttpResponse&)> onDone = {},
+                          HttpReceiver receiver = {});
 
     // Blocks until the request has gone out whole (true) or the exchange has ended before that (false).
     bool AwaitSent() const;

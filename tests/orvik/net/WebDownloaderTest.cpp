@@ -81,6 +81,34 @@ TEST_F(Downloads, ARangeThatStopsShortOfTheEndIsNoSuccess) {
     EXPECT_EQ(mFolder.Read("a.zip"), content.substr(0, 100));
 }
 
+TEST_F(Downloads, AFileLongerThanItMayBeFailsAndKeepsNoMore) {
+    constexpr int64_t kLargest = 1000;
+    const struct {
+        const char* what;
+        HttpServer::Reply reply;
+        std::string partial;
+        size_t kept;
+    } cases[] = {
+        {"that says so", {.body = content}, "", 0},
+        {"that never ends", {.body = content, .isEndless = true}, "", kLargest},
+        {"whose rest says so", Part(10, content.size() - 10), content.substr(0, 10), 10},
+        {"left longer by an earlier attempt", {.body = content, .isEndless = true}, std::string(5000, '?'), kLargest},
+    };
+    for (const auto& [what, reply, partial, kept] : cases) {
+        mFolder.Write("a.zip", partial);
+        web.Answer("/a.zip", reply);
+        downloader.download(web.Url("/a.zip"), mFolder.Path(), false, kLargest);
+        EXPECT_EQ(downloader.SyncDownLoad(true), WebDownloader::kTooLong) << what;
+        EXPECT_EQ(downloader.GetErrMsg(), "The file holds more than 1000 bytes") << what;
+        EXPECT_EQ(mFolder.Read("a.zip"), content.substr(0, kept)) << what;
+    }
+
+    web.Serve("/a.zip", content.substr(0, kLargest));
+    mFolder.Write("a.zip", "");
+    downloader.download(web.Url("/a.zip"), mFolder.Path(), false, kLargest);
+    EXPECT_EQ(downloader.SyncDownLoad(true), 0);
+}
+
 TEST_F(Downloads, ResumesBeyondFourGigabytes) {
     std::filesystem::resize_file(mFolder.Write("a.zip", ""), 5'000'000'000);
     web.Answer("/a.zip", {"end", 206, {{"Content-Range", "bytes 5000000000-5000000002/5000000003"}}});

@@ -2,6 +2,7 @@
 
 #include "orvik/net/CheckPointMgr.h"
 #include "orvik/net/VendorSDKMgr.h"
+#include "orvik/net/WebRequester.h"
 #include "platform/engine/Application.h"
 #include "platform/runtime/Files.h"
 #include "support/net/NetTest.h"
@@ -176,6 +177,7 @@ TEST_F(NetworkTable, EveryHttpResultIsReportedOnce) {
     web.Answer("/odd", {"choose", 300});
     web.Answer("/silent", {.body = "never", .stalls = true});
     web.Answer("/cut", {.body = "half of it", .cutAfter = 4});
+    web.Answer("/endless", {.body = std::string(100'000, 'x'), .isEndless = true});
     mFolder.Write("log", "text");
     const struct {
         const char *call, *result, *error;
@@ -189,6 +191,7 @@ TEST_F(NetworkTable, EveryHttpResultIsReportedOnce) {
         {"httpRequest('file:///etc/hostname', '', patient, print)", "-2\t", "Http error<AsynRequest>:"},
         {"httpRequest(web .. '/cut', '', patient, print)", "-3\t", "Http error<callbackAsynRequest>:"},
         {"httpDownload(web .. '/missing', '', patient, print)", "-3", "status 404"},
+        {"httpDownload(web .. '/endless', '', patient, print)", "-3", "more than 67108864 bytes"},
         {"httpUploadFile(web .. '/ok', home .. '/missing', '', patient, print)", "-301\t", "UploadFile Not Exist: "},
     };
     for (const auto& [call, result, error] : cases) {
@@ -216,7 +219,16 @@ TEST_F(NetworkTable, ADownloadReplacesItsFileOnlyWhenItHasSucceeded) {
 
     Lua("N.httpDownloadTo(web .. '/ok', '', patient, home .. '/a', print)");
     EXPECT_THAT(AwaitLines(1), ElementsAre("-3"));
-    ExpectError("Cannot replace");
+    ExpectError("Cannot move");
+
+    // One that never ends stops at the length that a file may have, and leaves nothing.
+    WebRequester::largestFile = 1'000'000;
+    web.Answer("/endless", {.body = std::string(100'000, 'x'), .isEndless = true});
+    Lua("N.httpDownloadTo(web .. '/endless', '', patient, home .. '/file', print)");
+    EXPECT_THAT(AwaitLines(1), ElementsAre("-3"));
+    ExpectError("more than 1000000 bytes");
+    EXPECT_EQ(mFolder.Read("file"), "new");
+    EXPECT_THAT(Files::ListFiles(mFolder.Path()), ElementsAre("file"));
 }
 
 TEST_F(NetworkTable, WhatIsInFlightWhenTheInterpreterClosesGoesNowhere) {

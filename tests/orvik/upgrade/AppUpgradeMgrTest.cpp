@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "orvik/core/GlobalSettings.h"
 #include "orvik/core/MessageMgr.h"
 #include "orvik/net/CheckPointMgr.h"
@@ -39,8 +41,9 @@ protected:
     // Installs version 1, and offers one package after it.
     void Offer(const Entries& package) {
         SetHome(TreeOf(1));
-        mServer.Serve("/res_version.txt", "version=2\n1-2;1");
-        mServer.Serve("/1-2.zip", Zip(package));
+        const std::string zip = Zip(package);
+        mServer.Serve("/res_version.txt", fmt::format("version=2\n1-2;{}", zip.size()));
+        mServer.Serve("/1-2.zip", zip);
     }
 };
 
@@ -149,6 +152,22 @@ TEST_F(Upgrading, ANetInstallOutlastsAServerThatIsDownAndResumesWhatHadArrived) 
     ASSERT_TRUE(Check());
     EXPECT_THAT(RequestsFor("/1-2.zip"), ElementsAre("", "bytes=100-"));
     EXPECT_EQ(Home(), TreeOf(3));
+}
+
+TEST_F(Upgrading, APackageLongerThanTheListSaysFailsAndTakesNoMoreRoom) {
+    Launch();
+    const Reply replies[] = {{.body = std::string(100'000, 'x')},
+                             {.body = std::string(100'000, 'x'), .isEndless = true}};
+    for (const Reply& reply : replies) {
+        SetHome(TreeOf(1));
+        mServer.Serve("/res_version.txt", "version=2\n1-2;1000");
+        mServer.Answer("/1-2.zip", reply);
+        ExpectAlert("upgrade of 0 MB", "retcode:[-50]");
+        size_t room = 0;
+        for (const auto& [path, content] : Home()) room += path.starts_with("Cache/") ? content.size() : 0;
+        EXPECT_LE(room, 1000U);
+        EXPECT_EQ(Installed(), TreeOf(1));
+    }
 }
 
 TEST_F(Upgrading, ABadPatchListIsRefusedBeforeAnythingIsTouched) {

@@ -68,7 +68,7 @@ protected:
         EXPECT_THAT(installed, AnyOf(TreeOf(1), TreeOf(2), TreeOf(3)));
 
         SetHome(home);
-        mServer.Serve("/res_version.txt", "version=3\n1-2;1\n2-3;1");
+        mServer.Serve("/res_version.txt", "version=3\n1-2;3145728\n2-3;1048576");
         ASSERT_TRUE(Check());
         EXPECT_EQ(Installed(), TreeOf(3));
     }

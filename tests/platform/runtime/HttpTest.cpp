@@ -1,15 +1,21 @@
 #include "platform/runtime/Http.h"
 
+// Plain declarations: the client's checks of argument types would hide the one defined here.
+#define CURL_DISABLE_TYPECHECK
 #include <arpa/inet.h>
+#include <curl/curl.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdarg>
 
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Text.h"
 #include "support/runtime/HttpServer.h"
+#include "support/runtime/TempFolder.h"
 #include "support/runtime/WaitFor.h"
 
 using namespace Runtime;
@@ -22,7 +28,24 @@ HttpServer::Reply RedirectTo(const std::string& url) {
     return {.status = 302, .headers = {{"Location", url}}};
 }
 
+// A file of certificates that every transfer trusts in place of the system's, when it is set.
+std::string trustedFile;
+
 }  // namespace
+
+// The client trusts the system's authorities only. For a test that needs a server of its own trusted, every transfer
+// is given `trustedFile` in the one call that each makes first, with its address.
+extern "C" CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...) {
+    using Setter = CURLcode (*)(CURL*, CURLoption, ...);
+    static const auto original = reinterpret_cast<Setter>(dlsym(RTLD_NEXT, "curl_easy_setopt"));
+    va_list arguments;
+    va_start(arguments, option);
+    // Every value that it takes is a long, a pointer or a 64-bit count, which all pass alike.
+    void* value = va_arg(arguments, void*);
+    va_end(arguments);
+    if (option == CURLOPT_URL && !trustedFile.empty()) original(handle, CURLOPT_CAINFO, trustedFile.c_str());
+    return original(handle, option, value);
+}
 
 TEST(Http, TheAuthorizationHeaderStaysWithItsServer) {
     HttpServer first, second;
@@ -47,6 +70,32 @@ TEST(Http, SpeaksNothingElseAlsoAfterARedirect) {
     }
 }
 
+TEST(Http, AServerWithACertificateThatNobodyVouchesForGetsNoRequest) {
+    HttpServer server(HttpServer::Kind::Secure);
+    server.Serve("/", "secret");
+    const HttpResponse response = Http::Send({.url = server.Url(), .authorization = "secret"});
+    EXPECT_THAT(response.error, HasSubstr("certificate"));
+    EXPECT_FALSE(response.wasSent);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST(Http, ARedirectFromHttpsDownToHttpIsRefused) {
+    HttpServer secure(HttpServer::Kind::Secure), plain;
+    const TempFolder folder;
+    trustedFile = folder.Write("trusted.pem", secure.Certificate());
+    secure.Serve("/safe", "arrived");
+    secure.Answer("/down", RedirectTo(plain.Url("/page")));
+    plain.Answer("/up", RedirectTo(secure.Url("/safe")));
+    plain.Serve("/page", "in the clear");
+
+    EXPECT_EQ(Text::AsText(Http::Send({.url = plain.Url("/up")}).body), "arrived");
+    const HttpResponse response = Http::Send({.url = secure.Url("/down"), .authorization = "secret"});
+    EXPECT_EQ(response.error, "Refused a redirect from https to http");
+    EXPECT_THAT(response.body, IsEmpty());
+    EXPECT_THAT(plain.Requests(), ElementsAre(Field(&HttpServer::Request::path, "/up")));
+    trustedFile.clear();
+}
+
 TEST(Http, AReceiverGetsTheRangeAndItsErrorEndsTheExchange) {
     HttpServer server;
     server.Serve("/my file", "0123456789");
@@ -67,7 +116,8 @@ TEST(Http, ABodyKeptInMemoryEndsTheExchangeAtItsLimit) {
     server.Serve("/big", std::string(2000, 'x'));
     server.Answer("/page", {.body = std::string(2000, 'x'), .status = 500});
     server.Serve("/fits", std::string(1000, 'x'));
-    for (const char* path : {"/big", "/page"}) {
+    server.Answer("/endless", {.body = std::string(300, 'x'), .isEndless = true});
+    for (const char* path : {"/big", "/page", "/endless"}) {
         const HttpResponse response = Http::Send({.url = server.Url(path), .largestBody = 1000});
         EXPECT_EQ(response.error, "The answer holds more than 1000 bytes") << path;
         EXPECT_LE(response.body.size(), 1000U);

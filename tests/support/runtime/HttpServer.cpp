@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
 #include <utility>
 
@@ -22,6 +24,51 @@ void ApplyRange(HttpServer::Reply& reply, size_t from) {
     reply.headers["Content-Range"] =
         from < size ? fmt::format("bytes {}-{}/{}", from, size - 1, size) : fmt::format("bytes */{}", size);
     reply.body.erase(0, from);
+}
+
+// A key and a certificate for 127.0.0.1, signed with that key, valid for a day.
+class SelfSigned {
+public:
+    SelfSigned() {
+        X509_set_version(mCertificate.get(), 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(mCertificate.get()), 1);
+        X509_gmtime_adj(X509_getm_notBefore(mCertificate.get()), -60);
+        X509_gmtime_adj(X509_getm_notAfter(mCertificate.get()), 24 * 3600);
+        X509_set_pubkey(mCertificate.get(), mKey.get());
+        X509_NAME* name = X509_get_subject_name(mCertificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(mCertificate.get(), name);
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, mCertificate.get(), mCertificate.get(), nullptr, nullptr, 0);
+        const std::unique_ptr<X509_EXTENSION, void (*)(X509_EXTENSION*)> address(
+            X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1"), X509_EXTENSION_free);
+        if (!mKey || !address || !X509_add_ext(mCertificate.get(), address.get(), -1) ||
+            !X509_sign(mCertificate.get(), mKey.get(), EVP_sha256())) {
+            throw IoError("Could not make a certificate");
+        }
+    }
+
+    X509* Certificate() const { return mCertificate.get(); }
+    EVP_PKEY* Key() const { return mKey.get(); }
+    std::string Pem() const {
+        const std::unique_ptr<BIO, int (*)(BIO*)> memory(BIO_new(BIO_s_mem()), BIO_free);
+        PEM_write_bio_X509(memory.get(), mCertificate.get());
+        char* text = nullptr;
+        const long length = BIO_get_mem_data(memory.get(), &text);
+        return {text, static_cast<size_t>(length)};
+    }
+
+private:
+    std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> mKey{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    std::unique_ptr<X509, void (*)(X509*)> mCertificate{X509_new(), X509_free};
+};
+
+std::unique_ptr<httplib::Server> ServerOf(HttpServer::Kind kind, std::string& certificate) {
+    if (kind == HttpServer::Kind::Plain) return std::make_unique<httplib::Server>();
+    const SelfSigned made;
+    certificate = made.Pem();
+    return std::make_unique<httplib::SSLServer>(made.Certificate(), made.Key());
 }
 
 }  // namespace
@@ -48,6 +95,13 @@ struct HttpServer::State {
         out.status = reply.status;
         for (const auto& [name, value] : reply.headers) out.set_header(name, value);
         if (reply.body.empty()) return;
+        if (reply.isEndless) {
+            out.set_chunked_content_provider("application/octet-stream",
+                                             [this, reply](size_t, httplib::DataSink& sink) {
+                                                 return !isEnding && sink.write(reply.body.data(), reply.body.size());
+                                             });
+            return;
+        }
         out.set_content_provider(reply.body.size(), "application/octet-stream",
                                  [this, reply](size_t, size_t, httplib::DataSink& sink) { return Send(reply, sink); });
     }
@@ -59,7 +113,8 @@ struct HttpServer::State {
         return count == reply.body.size();
     }
 
-    httplib::Server server;
+    std::string certificate;
+    std::unique_ptr<httplib::Server> owned;
     int port = 0;
     std::thread thread;
     std::atomic<bool> isEnding = false;
@@ -70,8 +125,9 @@ struct HttpServer::State {
     std::vector<Request> requests;
 };
 
-HttpServer::HttpServer() : mState(std::make_unique<State>()) {
-    httplib::Server& server = mState->server;
+HttpServer::HttpServer(Kind kind) : mState(std::make_unique<State>()) {
+    mState->owned = ServerOf(kind, mState->certificate);
+    httplib::Server& server = *mState->owned;
     const auto respond = std::bind_front(&State::Respond, mState.get());
     server.Get(".*", respond).Post(".*", httplib::Server::Handler(respond)).set_keep_alive_max_count(1);
     // The library's default would let another test's server share the port.
@@ -84,12 +140,16 @@ HttpServer::HttpServer() : mState(std::make_unique<State>()) {
 HttpServer::~HttpServer() {
     mState->isEnding = true;
     mState->isEnding.notify_all();
-    mState->server.stop();
+    mState->owned->stop();
     mState->thread.join();
 }
 
 std::string HttpServer::Url(const std::string& path) const {
-    return fmt::format("http://127.0.0.1:{}{}", mState->port, path);
+    return fmt::format("{}://127.0.0.1:{}{}", mState->certificate.empty() ? "http" : "https", mState->port, path);
+}
+
+const std::string& HttpServer::Certificate() const {
+    return mState->certificate;
 }
 
 void HttpServer::Answer(const std::string& path, Reply reply) {

@@ -13,6 +13,8 @@ namespace Testing {
 // of gets 404. What it is told may change while it runs.
 class HttpServer {
 public:
+    enum class Kind { Plain, Secure };
+
     struct Request {
         std::string method;
         std::string path;
@@ -32,10 +34,16 @@ public:
         std::optional<size_t> cutAfter;
         // ...or, with this, stays open and silent from there until the server ends.
         bool stalls = false;
+        // The body comes again and again, without a length, until the client goes.
+        bool isEndless = false;
     };
 
-    HttpServer();
+    // A secure one speaks https with a certificate for 127.0.0.1 that it makes itself, and that nothing trusts.
+    explicit HttpServer(Kind kind = Kind::Plain);
     ~HttpServer();
+
+    // In PEM; empty for a plain server.
+    const std::string& Certificate() const;
 
     std::string Url(const std::string& path = "/") const;
 
