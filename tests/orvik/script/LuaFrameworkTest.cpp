@@ -119,6 +119,20 @@ TEST_F(LuaHost, AFailingUpdateCostsTheRestOfThatFrameOnly) {
     EXPECT_THAT(TakePrinted(), ElementsAre("0.10 0.20"));
 }
 
+TEST_F(LuaHost, ATimerOrInterpolationThatRaisesCostsOneFrameOnly) {
+    StartScripts("frames = 0 function OnUpdate() frames = frames + 1 end");
+    Lua(R"(
+        Orvik.GameTimeMgr.GetInstance().Timers:Add(0.1, function() local z = nil; z.x = 1 end, true, 1)
+        Orvik.MotionMgr.GetInstance().TransMotion:Add(0.3, false, "", function(value)
+            assert(value < 1, "last step")
+        end, nil)
+    )");
+    Step(20);
+    ExpectError("attempt to index");
+    ExpectError("last step");
+    EXPECT_EQ(Eval("frames"), 18);
+}
+
 TEST_F(LuaHost, RawBModeRunsScrambledPrefixedScriptsFromThePackage) {
     // The temporary folder's own name holds this prefix.
     LoadSettings("[APP]\nINS_MODE=raw\nCRC=300\nRES_PREFIX=tm");
