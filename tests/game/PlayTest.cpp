@@ -124,6 +124,25 @@ TEST_F(Playing, ALineThatIsNoEventNamesItsPlaceAndNothingIsLost) {
     }
 }
 
+TEST_F(Playing, AnAwaitStillWaitingWhenTheRunEndsFailsItAndNamesItsLine) {
+    Make(R"(
+        function OnMainStart() print("started") end
+        function OnHandleEventMsg(key)
+            local quit = function() Engine.Application.Quit() end
+            if key == "E_BYE" then Orvik.GameTimeMgr.GetInstance().Timers:Add(0.1, quit, true) end
+        end)");
+    const std::pair<const char*, Arguments> cases[] = {
+        {"await started\n\nawait never\nquit", {"--frames", "100"}},
+        {"await started\nmessage E_BYE;\nawait never", {}},
+    };
+    for (const auto& [input, more] : cases) {
+        const Outcome outcome = Play(input, more);
+        EXPECT_EQ(outcome.exitCode, 1) << input;
+        EXPECT_THAT(outcome.errors, HasSubstr("input.txt:3: still waiting for never")) << input;
+    }
+    EXPECT_EQ(Play("await started\nwait 3", {"--frames", "100"}).exitCode, 0);
+}
+
 TEST_F(Playing, AShotIsThePictureOfTheScreen) {
     Make(R"(function OnMainStart()
         local camera = Engine.SceneObject.New("eye"):AddComponent(typeof(Engine.Camera))
