@@ -45,7 +45,7 @@ TEST_F(LuaHost, ABrokenModuleEndsTheLoadingButNotTheStart) {
     WriteScript("Lua/define/broken.lua", "\nreturn return");
     WriteScript("Lua/works/c.lua", "return 3");
     StartScripts();
-    ExpectError("broken.lua:2:");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Runtimes/Lua/define/broken.lua: broken.lua:2:")));
     EXPECT_TRUE(mHost.IsLuaFrameworkInit());
     Lua("assert(Lua.datas.a == 1 and Lua.works.c == nil)");
 }
