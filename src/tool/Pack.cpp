@@ -71,11 +71,13 @@ std::vector<BundleSource> WithShaderPackage(std::vector<BundleSource> bundles) {
 }
 
 // At play, the first module that does not compile leaves every later one unloaded.
-void RequireCompiling(const PackSource& source, const FileTree& scripts) {
+void RequireCompiling(const PackSource& source, const FileTree& installed, const FileTree& scripts) {
     std::vector<std::string> faults;
-    for (const auto& [path, code] : scripts) {
-        if (!path.ends_with(".lua")) continue;
-        if (auto fault = Binding::CompileFault(code, source.PathOf(kScripts + path))) faults.push_back(*fault);
+    for (const auto& [path, code] : installed) {
+        if (!path.starts_with(kScripts) || !path.ends_with(".lua")) continue;
+        const std::string script = path.substr(kScripts.size());
+        const std::string origin = source.PathOf(scripts.contains(script) ? path : "files/" + path);
+        if (auto fault = Binding::CompileFault(code, origin)) faults.push_back(*fault);
     }
     if (!faults.empty()) throw FormatError(Text::Join(faults, "\n"));
 }
@@ -84,8 +86,8 @@ void RequireCompiling(const PackSource& source, const FileTree& scripts) {
 FileTree InstalledTree(const PackSource& source, const FileTree& builtin, const Install& install) {
     FileTree tree = source.Tree("files");
     const FileTree scripts = source.Tree(kScripts);
-    RequireCompiling(source, scripts);
     Put(tree, kScripts, scripts);
+    RequireCompiling(source, tree, scripts);
     if (!tree.contains(kScripts + "Main.lua")) throw FormatError(source.PathOf(kScripts + "Main.lua") + ": is missing");
     tree[kScripts + "Lua/"] = {};
     Put(tree, kBundles, PackBundles(WithShaderPackage(source.Bundles()), builtin));

@@ -55,11 +55,10 @@ TEST_F(Playing, ModulesLoadBetweenInitAndStart) {
 }
 
 TEST_F(Playing, ASyntaxErrorNamesItsFileAndLine) {
-    Make("print('never')\nfunction OnMainStart(\n= 1");
-    const Outcome outcome = Play("", {"--frames", "100"});
+    WriteMain("print('never')\nfunction OnMainStart(\n= 1");
+    const Outcome outcome = Run({"pack", "game", "app"});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_THAT(outcome.printed, ElementsAre());
-    EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Main Lua Load Failed"), HasSubstr("Main.lua:3:")));
+    EXPECT_THAT(outcome.errors, HasSubstr("game/Runtimes/Main.lua:3:"));
 }
 
 TEST_F(Playing, AnErrorInOnMainStartFailsTheRunButFramesGoOn) {

@@ -162,6 +162,7 @@ TEST_F(Packing, EveryScriptThatDoesNotCompileIsRefusedWithItsLineBeforeAnyScramb
     Write("Runtimes/Lua/datas/a.lua", "return 1");
     Write("Runtimes/Lua/define/broken.lua", "\nreturn return");
     Write("Runtimes/Lua/notes.txt", "(");
+    Write("files/Runtimes/Lua/works/w.lua", "return (");
     Write("Runtimes/Main.lua", "print('hello'");
     try {
         PackGame("refused");
@@ -169,6 +170,7 @@ TEST_F(Packing, EveryScriptThatDoesNotCompileIsRefusedWithItsLineBeforeAnyScramb
     } catch (const Error& error) {
         EXPECT_THAT(Text::Lines(error.what()),
                     ElementsAre(testing::StartsWith(mFolder / "game/Runtimes/Lua/define/broken.lua:2: "),
+                                testing::StartsWith(mFolder / "game/files/Runtimes/Lua/works/w.lua:1: "),
                                 testing::StartsWith(mFolder / "game/Runtimes/Main.lua:1: ")));
     }
     EXPECT_FALSE(Files::FolderExists(mFolder / "refused"));
