@@ -62,6 +62,11 @@ bool InputScript::IsAwaiting() {
     return mAwaited.has_value();
 }
 
+std::optional<std::string> InputScript::PendingAwait() {
+    if (!IsAwaiting()) return std::nullopt;
+    return mAwaitPlace + ": still waiting for " + *mAwaited;
+}
+
 bool InputScript::Play(const std::string& line) {
     const std::string event = Text::TrimStart(line);
     if (event.empty() || event.starts_with('#')) return false;
@@ -78,6 +83,7 @@ bool InputScript::Play(const std::string& line) {
 void InputScript::PlayEvent(const std::string& verb, const std::string& argument) {
     if (verb == "await") {
         mAwaited = Text::Trim(argument);
+        mAwaitPlace = mLines.Place();
     } else if (verb == "wait") {
         mFramesToWait = Expect(ParseInt(argument), "a number of frames");
     } else if (verb == "down" || verb == "move") {

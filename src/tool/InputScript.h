@@ -24,13 +24,17 @@ public:
         "  message E_PAY;ok  a text message from the phone's application side\n"
         "  pause             also: resume, quit\n"
         "  shot bag.png      the next frame as a picture\n"
-        "Empty lines, and those that start with #, are skipped. The game goes on when the file ends.";
+        "Empty lines, and those that start with #, are skipped. The game goes on when the file ends. A run that ends\n"
+        "while an `await` still waits names its line and exits with 1.";
 
     InputScript(const std::string& path, const Device::ApplicationSide& phone) : mLines(path), mPhone(phone) {}
 
     // A line that is no event is a FormatError that names its place.
     void BeforeFrame();
     void AfterFrame();
+
+    // "FILE:LINE: still waiting for TEXT" while an `await` has not heard its line; else empty.
+    std::optional<std::string> PendingAwait();
 
     // A line that the scripts printed. An `await` also takes one that came before it, but after the line that the
     // previous `await` took. Any thread may call this.
@@ -49,6 +53,7 @@ private:
     int mFramesToWait = 0;
     std::string mShotPath;
     std::optional<std::string> mAwaited;
+    std::string mAwaitPlace;
 
     std::mutex mHeardLock;
     std::deque<std::string> mHeard;

@@ -8,6 +8,7 @@
 #include "orvik/core/GHelper.h"
 #include "orvik/resources/ShaderTools.h"
 #include "orvik/upgrade/Installation.h"
+#include "platform/binding/CompileCheck.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Text.h"
 #include "tool/PackBundles.h"
@@ -69,10 +70,24 @@ std::vector<BundleSource> WithShaderPackage(std::vector<BundleSource> bundles) {
     return bundles;
 }
 
+// At play, the first module that does not compile leaves every later one unloaded.
+void RequireCompiling(const PackSource& source, const FileTree& installed, const FileTree& scripts) {
+    std::vector<std::string> faults;
+    for (const auto& [path, code] : installed) {
+        if (!path.starts_with(kScripts) || !path.ends_with(".lua")) continue;
+        const std::string script = path.substr(kScripts.size());
+        const std::string origin = source.PathOf(scripts.contains(script) ? path : "files/" + path);
+        if (auto fault = Binding::CompileFault(code, origin)) faults.push_back(*fault);
+    }
+    if (!faults.empty()) throw FormatError(Text::Join(faults, "\n"));
+}
+
 // The persistent folder after an installation.
 FileTree InstalledTree(const PackSource& source, const FileTree& builtin, const Install& install) {
     FileTree tree = source.Tree("files");
-    Put(tree, kScripts, source.Tree(kScripts));
+    const FileTree scripts = source.Tree(kScripts);
+    Put(tree, kScripts, scripts);
+    RequireCompiling(source, tree, scripts);
     if (!tree.contains(kScripts + "Main.lua")) throw FormatError(source.PathOf(kScripts + "Main.lua") + ": is missing");
     tree[kScripts + "Lua/"] = {};
     Put(tree, kBundles, PackBundles(WithShaderPackage(source.Bundles()), builtin));

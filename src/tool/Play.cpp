@@ -95,6 +95,8 @@ public:
         for (int64_t frame = 0; !Application::IsQuitRequested() && mOptions.frames != frame; ++frame) RunFrame();
     }
 
+    std::optional<std::string> PendingAwait() { return mInput ? mInput->PendingAwait() : std::nullopt; }
+
 private:
     void RunFrame() {
         if (mWindow) mWindow->PollEvents();
@@ -122,6 +124,8 @@ bool Play(const PlayOptions& options) {
     ShowLog(options.verbose);
     Client::Wire();
     if (Client::Launch()) player.Run();
+    // A test whose awaited line never came must not pass.
+    if (const std::optional<std::string> pending = player.PendingAwait()) throw Error(*pending);
     return StartUp::IsOver();
 }
 

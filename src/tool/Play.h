@@ -22,7 +22,8 @@ struct PlayOptions {
 };
 
 // Runs the application until it is asked to quit, by a signal too, and then quits it in order. Gives whether its
-// start-up had ended. Once in a process.
+// start-up had ended. An `await` of the input that still waits at the end is an Error that names its line. Once in a
+// process.
 bool Play(const PlayOptions& options);
 
 }  // namespace Orvik

@@ -71,7 +71,8 @@ void AddPlay(CLI::App& tool, PlayOptions& options) {
     play->add_flag("--verbose", options.verbose, "Show every line that the logger records, not only its errors");
     play->footer(
         std::string(InputScript::kHelp) +
-        "\n\nThe scripts' print goes to stdout, the log to stderr. The exit code is 0 when start-up had ended.");
+        "\n\nThe scripts' print goes to stdout, the log to stderr. The exit code is 0 when start-up had ended and no "
+        "`await` still waits.");
     play->callback([&] {
         if (!Play(options)) throw Error("the game had not finished starting");
     });

@@ -55,11 +55,10 @@ TEST_F(Playing, ModulesLoadBetweenInitAndStart) {
 }
 
 TEST_F(Playing, ASyntaxErrorNamesItsFileAndLine) {
-    Make("print('never')\nfunction OnMainStart(\n= 1");
-    const Outcome outcome = Play("", {"--frames", "100"});
+    WriteMain("print('never')\nfunction OnMainStart(\n= 1");
+    const Outcome outcome = Run({"pack", "game", "app"});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_THAT(outcome.printed, ElementsAre());
-    EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Main Lua Load Failed"), HasSubstr("Main.lua:3:")));
+    EXPECT_THAT(outcome.errors, HasSubstr("game/Runtimes/Main.lua:3:"));
 }
 
 TEST_F(Playing, AnErrorInOnMainStartFailsTheRunButFramesGoOn) {
@@ -122,6 +121,25 @@ TEST_F(Playing, ALineThatIsNoEventNamesItsPlaceAndNothingIsLost) {
         EXPECT_THAT(outcome.errors, HasSubstr("input.txt:2: " + line));
         EXPECT_TRUE(IsSaved());
     }
+}
+
+TEST_F(Playing, AnAwaitStillWaitingWhenTheRunEndsFailsItAndNamesItsLine) {
+    Make(R"(
+        function OnMainStart() print("started") end
+        function OnHandleEventMsg(key)
+            local quit = function() Engine.Application.Quit() end
+            if key == "E_BYE" then Orvik.GameTimeMgr.GetInstance().Timers:Add(0.1, quit, true) end
+        end)");
+    const std::pair<const char*, Arguments> cases[] = {
+        {"await started\n\nawait never\nquit", {"--frames", "100"}},
+        {"await started\nmessage E_BYE;\nawait never", {}},
+    };
+    for (const auto& [input, more] : cases) {
+        const Outcome outcome = Play(input, more);
+        EXPECT_EQ(outcome.exitCode, 1) << input;
+        EXPECT_THAT(outcome.errors, HasSubstr("input.txt:3: still waiting for never")) << input;
+    }
+    EXPECT_EQ(Play("await started\nwait 3", {"--frames", "100"}).exitCode, 0);
 }
 
 TEST_F(Playing, AShotIsThePictureOfTheScreen) {

@@ -157,6 +157,25 @@ TEST_F(Packing, EveryFaultyAssetIsReportedOnceWithItsFileAndPlace) {
     }
 }
 
+TEST_F(Packing, EveryScriptThatDoesNotCompileIsRefusedWithItsLineBeforeAnyScrambling) {
+    Settings("INS_MODE=raw\nCRC=300\nRES_PREFIX=zz");
+    Write("Runtimes/Lua/datas/a.lua", "return 1");
+    Write("Runtimes/Lua/define/broken.lua", "\nreturn return");
+    Write("Runtimes/Lua/notes.txt", "(");
+    Write("files/Runtimes/Lua/works/w.lua", "return (");
+    Write("Runtimes/Main.lua", "print('hello'");
+    try {
+        PackGame("refused");
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_THAT(Text::Lines(error.what()),
+                    ElementsAre(testing::StartsWith(mFolder / "game/Runtimes/Lua/define/broken.lua:2: "),
+                                testing::StartsWith(mFolder / "game/files/Runtimes/Lua/works/w.lua:1: "),
+                                testing::StartsWith(mFolder / "game/Runtimes/Main.lua:1: ")));
+    }
+    EXPECT_FALSE(Files::FolderExists(mFolder / "refused"));
+}
+
 TEST_F(Packing, WhatCouldNotBeInstalledIsRefused) {
     Write("files/notes.txt", "");
     for (const auto& [settings, fault] : Contents{{"APP_ASSET_VERSION=one", "settings.ini: [APP] APP_ASSET_VERSION"},

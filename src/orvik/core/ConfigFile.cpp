@@ -85,6 +85,16 @@ ConfigFile::Section ConfigFile::getSection(const std::string& sectionName) const
     return section ? *section : Section();
 }
 
+std::string ConfigFile::UnreadableName(const std::string& sectionName, const std::string& key) {
+    const auto keepsItsShape = [](const std::string& name) {
+        return Text::Trim(name) == name && name.find_first_of("=\n\r") == std::string::npos;
+    };
+    // A section line is read as a key line too, and "[]" holds nothing.
+    if (sectionName.empty() || !keepsItsShape(sectionName)) return "the section \"" + sectionName + "\"";
+    if (!keepsItsShape(key) || key.starts_with('#') || key.starts_with('[')) return "the key \"" + key + "\"";
+    return "";
+}
+
 std::string ConfigFile::serialize() const {
     std::string text;
     for (const auto& [name, section] : mSections) {

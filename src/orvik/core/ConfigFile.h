@@ -38,6 +38,9 @@ public:
     Section getSection(const std::string& sectionName) const;
     void setSection(const std::string& sectionName, const Section& section) { mSections[sectionName] = section; }
 
+    // Which of the two names would not read back as written, for a message ("the key \"#k\""); "" when both would.
+    static std::string UnreadableName(const std::string& sectionName, const std::string& key);
+
     // A line break in a name or a value is written as a blank.
     std::string serialize() const;
     // Replaces the file whole. One that was there but could not be read is left alone.

@@ -153,6 +153,9 @@ std::string GlobalSettings::GetUserSettingValue(const std::string& setion, const
 }
 
 void GlobalSettings::SetUserSettingValue(const std::string& setion, const std::string& key, const std::string& value) {
+    if (const std::string name = ConfigFile::UnreadableName(setion, key); !name.empty()) {
+        return Debugger::Error("SetUserSettingValue: " + name + " would not read back, so nothing is stored");
+    }
     UserSettings().SetString(setion, key, value);
     UserSettings().save();
 }

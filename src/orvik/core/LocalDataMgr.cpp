@@ -30,6 +30,10 @@ LocalDataMgr& LocalDataMgr::GetInstance() {
 
 void LocalDataMgr::SetValue(const std::string& filename, const std::string& section, const std::string& key,
                             const std::string& value) {
+    if (const std::string name = ConfigFile::UnreadableName(section, key); !name.empty()) {
+        return Debugger::Error("SetValue(\"" + filename + "\"): " + name +
+                               " would not read back, so nothing is stored");
+    }
     if (ConfigFile* store = Read(filename)) store->SetString(section, key, value);
 }
 

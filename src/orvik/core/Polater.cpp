@@ -1,5 +1,7 @@
 #include "orvik/core/Polater.h"
 
+#include <exception>
+
 namespace Orvik {
 
 Polater::Polater(float duration, bool ingoneTimeScale, const Curve* curve, DelegateFloatMethod eventValueChange,
@@ -25,7 +27,13 @@ void Polater::Run(float deltaTime, float unscaleDeltaTime) {
     const float time = mIngoneTimeScale ? unscaleDeltaTime : deltaTime;
     if (time != 0) mKValue = Clamp01(mKValue + mVel * time);
     mValue = mCurve ? mCurve->Evaluate(mKValue) : mKValue;
-    mEventValueChange.CallIfSet(mValue);
+    try {
+        mEventValueChange.CallIfSet(mValue);
+    } catch (const std::exception&) {
+        // A last step that raised still ends the interpolation, or it would report 1 and raise at every run.
+        if (mKValue == 1) mIsOver = true;
+        throw;
+    }
     if (mKValue == 1) SetToOver(true);
 }
 

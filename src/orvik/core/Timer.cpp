@@ -1,6 +1,7 @@
 #include "orvik/core/Timer.h"
 
 #include <cmath>
+#include <exception>
 
 namespace Orvik {
 
@@ -22,7 +23,19 @@ void TimerNode::Run(float deltaTime, float unscaleDeltaTime) {
     if (mTimes != 0) {
         mTime += mIngoreTimeScale ? unscaleDeltaTime : deltaTime;
         if (!(mTime > mDuration)) return;
-        mTimerCallback.CallIfSet(mId);
+        try {
+            mTimerCallback.CallIfSet(mId);
+        } catch (const std::exception&) {
+            // A firing that raised is done all the same, or the timer would raise again at every run.
+            CountFiring();
+            throw;
+        }
+    }
+    CountFiring();
+}
+
+void TimerNode::CountFiring() {
+    if (mTimes != 0) {
         ++mCurrentTimes;
         mTime = 0;
     }

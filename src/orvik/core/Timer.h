@@ -30,6 +30,9 @@ public:
     bool IsOver = false;
 
 private:
+    // After a firing: counts it, and ends the timer once its count is used up.
+    void CountFiring();
+
     DelegateMethod mTimerCallback;
     int mId = 0;
     int mTimes = 0;

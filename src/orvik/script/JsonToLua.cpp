@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "orvik/core/Debugger.h"
@@ -17,6 +18,43 @@ constexpr int kMaxDepth = 180;
 
 bool IsNumber(std::string_view value) {
     return !value.empty() && value.find_first_not_of(kDigits) == std::string_view::npos;
+}
+
+struct NumberText {
+    std::string_view text;
+    std::string_view whole;
+    std::string_view fraction;
+    // With its sign, if any.
+    std::string_view exponent;
+};
+
+// The power of ten of the first digit that is not 0, for a number that has one.
+int64_t DecimalMagnitude(const NumberText& number) {
+    int64_t power = 0;
+    if (const size_t first = number.whole.find_first_not_of('0'); first != std::string_view::npos) {
+        power = static_cast<int64_t>(number.whole.size() - 1 - first);
+    } else {
+        power = -1 - static_cast<int64_t>(std::min(number.fraction.find_first_not_of('0'), number.fraction.size()));
+    }
+    constexpr int64_t kFarBeyondAnyDouble = 1'000'000'000;
+    int64_t exponent = 0;
+    for (const char digit : number.exponent) {
+        if (digit != '+' && digit != '-') exponent = std::min(exponent * 10 + (digit - '0'), kFarBeyondAnyDouble);
+    }
+    return power + (number.exponent.starts_with('-') ? -exponent : exponent);
+}
+
+// The interpreter refuses an exponent of many digits. A value beyond the range of doubles becomes the double nearest
+// to it, 0 or infinity, as the interpreter would read it.
+std::string LuaNumber(const NumberText& number) {
+    double value = 0;
+    const std::errc error = std::from_chars(number.text.begin(), number.text.end(), value).ec;
+    const std::string_view sign = number.text.starts_with('-') ? "-" : "";
+    if (error == std::errc::result_out_of_range) {
+        return std::string(sign) + (DecimalMagnitude(number) > 0 ? "1e999" : "0");
+    }
+    constexpr size_t kLongestExponentKept = 5;
+    return number.exponent.size() > kLongestExponentKept ? fmt::format("{}", value) : std::string(number.text);
 }
 
 // Writes only what it has recognised, so nothing of the input can reach the output as code.
@@ -73,16 +111,26 @@ private:
     }
 
     void CopyNumber() {
-        Copy("-");
-        CopyDigits();
-        if (Copy(".")) CopyDigits();
-        if (!Copy("e") && !Copy("E")) return;
-        if (!Copy("+")) Copy("-");
-        CopyDigits();
+        const size_t start = mAt;
+        Skip("-");
+        const std::string_view whole = ReadDigits();
+        const std::string_view fraction = Skip(".") ? ReadDigits() : std::string_view();
+        std::string_view exponent;
+        if (Skip("e") || Skip("E")) {
+            const size_t signAt = mAt;
+            if (!Skip("+")) Skip("-");
+            ReadDigits();
+            exponent = mJson.substr(signAt, mAt - signAt);
+        }
+        mLua += LuaNumber({mJson.substr(start, mAt - start), whole, fraction, exponent});
     }
 
-    void CopyDigits() {
-        if (!CopyAnyOf(kDigits)) Fail("a value");
+    std::string_view ReadDigits() {
+        const std::string_view rest = mJson.substr(mAt);
+        const std::string_view digits = rest.substr(0, rest.find_first_not_of(kDigits));
+        if (digits.empty()) Fail("a value");
+        mAt += digits.size();
+        return digits;
     }
 
     // From behind the opening quote to behind the closing one.

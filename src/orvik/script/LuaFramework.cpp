@@ -174,7 +174,8 @@ void LuaFramework::InitLuaModules(Binding::LuaState& state, const LuaModules& mo
     try {
         modules.LoadAllLuaModulesFile(state.Top());
     } catch (const std::exception& error) {
-        if (!mIsClosing) Debugger::Exception(error);
+        // A file that does not compile has no trace, whose empty line would only follow the message.
+        if (!mIsClosing) TraceOf(error).empty() ? Debugger::Error(error.what()) : Debugger::Exception(error);
     }
     Debugger::Log(fmt::format("InitLuaModules Use Time: {}", Clock::TicksBetween(started, Clock::RealTickCount())));
     isLuaFrameworkInit = true;

@@ -13,6 +13,8 @@ namespace {
 using namespace Binding;
 
 // A folder belongs to every group whose name is anywhere in its key.
+constexpr std::string_view kScriptFolder = "Runtimes/";
+
 constexpr const char* kGroups[] = {"Lua.datas",  "Lua.define", "Lua.protols", "Lua.tools",
                                    "Lua.global", "Lua.struct", "Lua.model",   "Lua.works"};
 
@@ -66,7 +68,13 @@ void LuaModules::loadLuaFileInModules(lua_State* L, const Package& package) cons
         lua_settop(L, table);
         PushRawField(L, table, name);
         if (!fileName.ends_with(".lua") || !lua_isnil(L, -1)) continue;
-        if (!mFiles.DoFile(L, Files::Join(package.folder, fileName))) throw ScriptError::FromTop(L);
+        const std::string path = Files::Join(package.folder, fileName);
+        if (!mFiles.DoFile(L, path)) {
+            // The chunk's name is the file's alone, which many folders may hold.
+            const ScriptError error = ScriptError::FromTop(L);
+            throw ScriptError(fmt::format("{}{}: {}", kScriptFolder, path.substr(mFiles.Root().size()), error.what()),
+                              error.Trace());
+        }
         SetRawField(L, table, name);
     }
 }

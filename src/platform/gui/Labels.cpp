@@ -49,7 +49,9 @@ private:
 // Gives the height that the text took.
 float Write(Pen pen, std::string_view text, Color color, bool hasTags) {
     Engine::UI::Markup markup;
-    for (const std::string& line : Runtime::Text::Lines(text)) {
+    // Only a line feed breaks a line: the trackers' texts put carriage returns before their lines, and CR LF is one
+    // break.
+    for (const std::string& line : Runtime::Text::Lines(Runtime::Text::Replace(text, "\r", ""))) {
         markup.Read(line, {.color = color}, hasTags);
         for (const StyledCharacter& letter : markup.Characters()) {
             if (letter.kind == StyledCharacter::Kind::Plain) pen.Write(letter);

@@ -92,6 +92,26 @@ TEST_F(Ini, LocalDataIsReadOnceAndWrittenOnPauseAndQuit) {
     EXPECT_EQ(mFolder.Read("home/Locals/save"), "[s]\nnew=2\n");
 }
 
+TEST_F(Ini, LocalDataRefusesNamesThatWouldNotReadBack) {
+    LocalDataMgr& data = LocalDataMgr::GetInstance();
+    const std::pair<const char*, const char*> refused[] = {
+        {"s", "[k]"}, {"s", "#k"}, {"s", "a=b"}, {"s", " k"}, {"s", "k\n"}, {"", "k"}, {"a=b", "k"}, {"s ", "k"},
+    };
+    for (const auto& [section, key] : refused) {
+        data.SetValue("save", section, key, "lost");
+        ExpectError("would not read back");
+    }
+    const std::pair<const char*, const char*> kept[] = {{"s", ""}, {"s", "; k"}, {"a]b", "k#"}, {"s", "k ]"}};
+    for (const auto& [section, key] : kept) data.SetValue("save", section, key, key);
+    data.SetValue("save", "s", "after", "v2");
+    data.Save("save");
+
+    ConfigFile reread(mFolder / "home/Locals/save");
+    for (const auto& [section, key] : kept) EXPECT_EQ(reread.GetString(section, key, "missing"), key);
+    EXPECT_EQ(reread.GetString("s", "after", ""), "v2");
+    EXPECT_EQ(mFolder.Read("home/Locals/save"), "[s]\n=\n; k=; k\nk ]=k ]\nafter=v2\n[a]b]\nk#=k#\n");
+}
+
 TEST_F(Ini, LocalDataStaysInItsFolder) {
     LocalDataMgr& data = LocalDataMgr::GetInstance();
     mFolder.Write("home/outside", "[s]\nk=secret\n");

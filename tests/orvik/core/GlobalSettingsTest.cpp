@@ -30,6 +30,10 @@ TEST_F(Settings, TheUserChoosesTheUpgradeServer) {
     GlobalSettings::SetUserSettingValue("UPGRADE_INFO", "VorlLocalUpgrade", "1");
     EXPECT_EQ(GlobalSettings::UrlAssetsUpgrade(), "near");
     EXPECT_EQ(mFolder.Read("home/user_setting.ini"), "[UPGRADE_INFO]\nVorlLocalUpgrade=1\n");
+
+    GlobalSettings::SetUserSettingValue("UPGRADE_INFO", "[k]", "0");
+    ExpectError("SetUserSettingValue: the key \"[k]\" would not read back");
+    EXPECT_EQ(mFolder.Read("home/user_setting.ini"), "[UPGRADE_INFO]\nVorlLocalUpgrade=1\n");
 }
 
 using NoSettings = LoggerTest;

@@ -54,6 +54,21 @@ TEST_F(Interpolation, CallbacksMayRemoveAddAndClear) {
     EXPECT_EQ(mSet.Add(1, false, "", nullptr, nullptr), 5);
 }
 
+TEST_F(Interpolation, AStepThatFailsEndsTheRunAndALastOneStillFinishes) {
+    const auto failAt = [&](float when) {
+        return [=, this](float value) {
+            mNotes += ToText(value) + " ";
+            if (value == when) throw Error("late");
+        };
+    };
+    mSet.Add(2, false, "", failAt(0.5f), NoteFinish());
+    mSet.Add(1, false, "", failAt(1), NoteFinish());
+    EXPECT_THAT([&] { Run(1); }, FailsWith("late"));
+    EXPECT_THAT([&] { Run(1); }, FailsWith("late"));
+    EXPECT_EQ(std::exchange(mNotes, {}), "0.5 1 #0 1 ");
+    EXPECT_EQ(Run(1, 2), "");
+}
+
 TEST_F(Interpolation, AFinishedOneThatItsOwnerStartedAgainIsNotTakenForAnother) {
     const Ref<Polater> own = New<Polater>(1.f, false, nullptr, nullptr, nullptr);
     mSet.Add(*own);

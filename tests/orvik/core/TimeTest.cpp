@@ -79,13 +79,21 @@ TEST_F(Timers, OneAddedByACallbackRunsInTheSameRunButCannotHangIt) {
     EXPECT_EQ(Runs(2), run + run);
 }
 
-TEST_F(Timers, OneThatFailsEndsTheRunAndFiresAgain) {
-    bool fails = true;
+TEST_F(Timers, AFiringThatFailsEndsTheRunAndStillCounts) {
     mTimer.Add(
-        0, [&](const Value&) { std::exchange(fails, false) ? throw Error("late") : mFired += 'a'; }, false);
-    mTimer.Add(0, Note('b'), false);
-    EXPECT_THAT([&] { Runs(1); }, FailsWith("late"));
-    EXPECT_EQ(Runs(2), "ab..");
+        0,
+        [&](const Value&) {
+            mFired += 'a';
+            if (mFired == "a") throw Error("late");
+        },
+        false, 2);
+    mTimer.Add(
+        0, [](const Value&) { throw Error("again"); }, false);
+    mTimer.Add(0, Note('c'), false);
+    EXPECT_THAT([&] { mTimer.Run(1, 1); }, FailsWith("late"));
+    EXPECT_THAT([&] { mTimer.Run(1, 1); }, FailsWith("again"));
+    EXPECT_EQ(Runs(2), "aac..");
+    EXPECT_EQ(mTimer.FindTimerNode(1), nullptr);
 }
 
 using GameTime = CoreTest;

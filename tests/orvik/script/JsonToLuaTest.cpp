@@ -1,5 +1,8 @@
 #include "orvik/script/JsonToLua.h"
 
+#include <cmath>
+#include <limits>
+
 #include "support/script/ScriptTest.h"
 
 namespace Orvik {
@@ -29,6 +32,38 @@ TEST_F(Json, AnythingElseGivesAnEmptyTable) {
     for (const std::string& text : texts) {
         EXPECT_EQ(JsonToLua::ParseLua(text), "{}") << text;
         ExpectError("not JSON");
+    }
+}
+
+TEST_F(Json, EveryNumberCompilesToTheNearestDouble) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::string zeros(1000, '0');
+    const std::pair<std::string, double> cases[] = {
+        {"123e-10000000", 0.0},
+        {"-123e-10000000", -0.0},
+        {"1e10000000", kInfinity},
+        {"-1E+10000000", -kInfinity},
+        {"1e400", kInfinity},
+        {"17976931348623159e292", kInfinity},
+        {"0.5e-400", 0.0},
+        {"4.9e-324", std::numeric_limits<double>::denorm_min()},
+        {"1" + zeros + "e-1000", 1.0},
+        {"1" + zeros + "e-10000000", 0.0},
+        {"0." + zeros + "1e10000000", kInfinity},
+        {"0." + zeros + "25e1000", 0.25},
+        {"1e0000000000001", 10.0},
+        {"2.5e-00000000000000000001", 0.25},
+        {"0e99999999", 0.0},
+        {"-1.5E+3", -1500.0},
+        {"0.1", 0.1},
+    };
+    StartScripts();
+    for (const auto& [number, expected] : cases) {
+        SetGlobal("json", "[" + number + "]");
+        const Value value = Eval("assert(loadstring('return ' .. Orvik.JsonToLua.ParseLua(json)))()[1]");
+        ASSERT_TRUE(value.Number()) << number;
+        EXPECT_EQ(*value.Number(), expected) << number;
+        EXPECT_EQ(std::signbit(*value.Number()), std::signbit(expected)) << number;
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(LuaHost, ABrokenModuleEndsTheLoadingButNotTheStart) {
     WriteScript("Lua/define/broken.lua", "\nreturn return");
     WriteScript("Lua/works/c.lua", "return 3");
     StartScripts();
-    ExpectError("broken.lua:2:");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Runtimes/Lua/define/broken.lua: broken.lua:2:")));
     EXPECT_TRUE(mHost.IsLuaFrameworkInit());
     Lua("assert(Lua.datas.a == 1 and Lua.works.c == nil)");
 }
@@ -117,6 +117,20 @@ TEST_F(LuaHost, AFailingUpdateCostsTheRestOfThatFrameOnly) {
     Lua("fail = false");
     Step(1, 0.2);
     EXPECT_THAT(TakePrinted(), ElementsAre("0.10 0.20"));
+}
+
+TEST_F(LuaHost, ATimerOrInterpolationThatRaisesCostsOneFrameOnly) {
+    StartScripts("frames = 0 function OnUpdate() frames = frames + 1 end");
+    Lua(R"(
+        Orvik.GameTimeMgr.GetInstance().Timers:Add(0.1, function() local z = nil; z.x = 1 end, true, 1)
+        Orvik.MotionMgr.GetInstance().TransMotion:Add(0.3, false, "", function(value)
+            assert(value < 1, "last step")
+        end, nil)
+    )");
+    Step(20);
+    ExpectError("attempt to index");
+    ExpectError("last step");
+    EXPECT_EQ(Eval("frames"), 18);
 }
 
 TEST_F(LuaHost, RawBModeRunsScrambledPrefixedScriptsFromThePackage) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/scene/Behaviour.h"
+#include "platform/runtime/Text.h"
 #include "support/device/Photographer.h"
 
 namespace Engine {
@@ -78,6 +79,22 @@ TEST_F(ImmediateGui, TextWrapsTakesItsTagsColoursAndScrollsInsideItsArea) {
 
     Show(nullptr);
     EXPECT_EQ(CountPixels(Shoot(), red), 0);
+}
+
+TEST_F(ImmediateGui, OnlyALineFeedBreaksALine) {
+    const auto extentOf = [&](const std::string& text) {
+        Show([&] {
+            const Gui::Area area({100, 100, 400, 400});
+            Gui::Label(Runtime::Text::Replace(text, "M", "<color=lime>M</color>"));
+        });
+        return ExtentOf(Shoot(), IsColor(Gui::kGreen, 0.2f));
+    };
+    const Rect twoLines = extentOf("M\nM");
+    for (const char* text : {"M\r\nM", "\r\rM\n\r\rM\r", "M\r\n\rM"}) {
+        const Rect extent = extentOf(text);
+        EXPECT_THAT(extent.Min(), IsNear(twoLines.Min(), 0.5f)) << text;
+        EXPECT_THAT(extent.Max(), IsNear(twoLines.Max(), 0.5f)) << text;
+    }
 }
 
 }  // namespace

@@ -62,9 +62,11 @@ TEST_F(CoreFromLua, SettingsAndLocalData) {
 
         local data = Orvik.LocalDataMgr.GetInstance()
         data:SetValue("save", "hero", "level", 3)
+        data:SetValue("save", "hero", "#lost", 4)
         Orvik.LocalDataMgr.New():Save("save"))");
     EXPECT_THAT(TakePrinted(), ElementsAre("false"));
     EXPECT_EQ(mFolder.Read("home/Locals/save"), "[hero]\nlevel=3\n");
+    ExpectError("the key \"#lost\" would not read back");
 }
 
 TEST_F(CoreFromLua, MotionCurvesAndMaths) {
