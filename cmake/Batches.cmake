@@ -3,7 +3,7 @@
 # So the names that are private to a file must differ within a floor.
 option(ORVIK_BATCHES "Build quickly from nothing, at the cost of rebuilding more after a change" OFF)
 
-if(ORVIK_BATCHES)
+if(ORVIK_BATCHES AND ORVIK_TESTS)
     # Some libraries define this, and a precompiled header only fits where it is the same.
     add_compile_definitions(_REENTRANT)
     file(CONFIGURE OUTPUT test_headers.cpp CONTENT "")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "orvik/core/GlobalSettings.h"
@@ -10,6 +11,10 @@ public:
     // Below the script root.
     static constexpr const char* kModuleFolder = "Lua";
     static constexpr const char* kBaseFolder = "Base";
+    // The files of the base folder, in the order in which they run.
+    static constexpr std::array kBaseScripts = {"State", "Mathf",  "Vector3",   "Quaternion",  "Vector2", "Vector4",
+                                                "Color", "Ray",    "Bounds",    "RaycastHit",  "Touch",   "LayerMask",
+                                                "Plane", "TypeOf", "ValueType", "BindingFlags"};
 
     static constexpr const char* osDir = "Android";
     static constexpr bool openLuaSocket = false;

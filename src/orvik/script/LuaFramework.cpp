@@ -21,10 +21,6 @@ namespace {
 using Binding::ScriptError;
 using Binding::StackGuard;
 
-constexpr const char* kBaseScripts[] = {"State", "Mathf",  "Vector3",   "Quaternion",  "Vector2", "Vector4",
-                                        "Color", "Ray",    "Bounds",    "RaycastHit",  "Touch",   "LayerMask",
-                                        "Plane", "TypeOf", "ValueType", "BindingFlags"};
-
 // How long a frame stands still for the module loader, which can reach the framework only then.
 constexpr std::chrono::milliseconds kLoaderShareOfFrame{20};
 
@@ -141,7 +137,7 @@ void LuaFramework::OpenState(LuaModules& modules) {
 
 void LuaFramework::BindingBaseStart() {
     const std::string folder = LuaRoot() + LuaConst::kBaseFolder;
-    for (const char* name : kBaseScripts) LoadLuaFile(folder, fmt::format("{}.lua", name));
+    for (const char* name : LuaConst::kBaseScripts) LoadLuaFile(folder, fmt::format("{}.lua", name));
     mLuastate->Start();
 }
 
