@@ -87,7 +87,8 @@ ConfigFile::Section ConfigFile::getSection(const std::string& sectionName) const
 
 std::string ConfigFile::UnreadableName(const std::string& sectionName, const std::string& key) {
     const auto keepsItsShape = [](const std::string& name) {
-        return Text::Trim(name) == name && name.find_first_of("=\n\r") == std::string::npos;
+        return Text::Trim(name) == name && name.find_first_of("=\n\r") == std::string::npos &&
+               Text::FromUtf8(Text::AsBytes(name)) == name;
     };
     // A section line is read as a key line too, and "[]" holds nothing.
     if (sectionName.empty() || !keepsItsShape(sectionName)) return "the section \"" + sectionName + "\"";

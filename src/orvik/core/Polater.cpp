@@ -1,6 +1,7 @@
 #include "orvik/core/Polater.h"
 
 #include <exception>
+#include <utility>
 
 namespace Orvik {
 
@@ -19,10 +20,11 @@ void Polater::Reset(float duration, bool ingoneTimeScale, const Curve* curve, De
     mValue = mKValue = 0;
     mVel = duration == 0 ? INFINITY : 1 / duration;
     mIngoneTimeScale = ingoneTimeScale;
-    mIsOver = false;
+    mIsOver = mIsFinishDue = false;
 }
 
 void Polater::Run(float deltaTime, float unscaleDeltaTime) {
+    if (std::exchange(mIsFinishDue, false)) return mEventFinish.CallIfSet(mInstanceID);
     if (mIsOver) return;
     const float time = mIngoneTimeScale ? unscaleDeltaTime : deltaTime;
     if (time != 0) mKValue = Clamp01(mKValue + mVel * time);
@@ -30,8 +32,9 @@ void Polater::Run(float deltaTime, float unscaleDeltaTime) {
     try {
         mEventValueChange.CallIfSet(mValue);
     } catch (const std::exception&) {
-        // A last step that raised still ends the interpolation, or it would report 1 and raise at every run.
-        if (mKValue == 1) mIsOver = true;
+        // A last step that raised still ends the interpolation, or it would report 1 and raise at every run. The
+        // error leaves at once, so the finish callback comes at the next step.
+        if (mKValue == 1) mIsOver = mIsFinishDue = true;
         throw;
     }
     if (mKValue == 1) SetToOver(true);
@@ -39,6 +42,7 @@ void Polater::Run(float deltaTime, float unscaleDeltaTime) {
 
 void Polater::SetToOver(bool isCallFinish) {
     mIsOver = true;
+    mIsFinishDue = false;
     if (isCallFinish) mEventFinish.CallIfSet(mInstanceID);
 }
 

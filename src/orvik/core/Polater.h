@@ -38,6 +38,8 @@ private:
     float mVel = 0;
     bool mIngoneTimeScale = false;
     bool mIsOver = false;
+    // Over, with the finish callback still to come: the value callback of its last step raised.
+    bool mIsFinishDue = false;
 };
 
 }  // namespace Orvik

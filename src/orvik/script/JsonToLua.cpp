@@ -15,6 +15,11 @@ namespace {
 constexpr std::string_view kDigits = "0123456789";
 // The interpreter refuses source that nests 200 deep.
 constexpr int kMaxDepth = 180;
+// It also refuses a chunk of more than 65536 constants of either kind, and leaves the script some of its own: a table
+// with a key or a fixed value holds one of objects (so does a key whose value it must build), and a value that it must
+// build at a position beyond 32767, or under a key of digits beyond it, holds one number.
+constexpr int kMaxConstants = 65000;
+constexpr int kLargestShortIndex = 32767;
 
 bool IsNumber(std::string_view value) {
     return !value.empty() && value.find_first_not_of(kDigits) == std::string_view::npos;
@@ -80,37 +85,66 @@ private:
         mLua += '{';
         CopyBlanks();
         if (!Skip(close)) {
+            bool holdsConstants = false;
+            int position = 0;
             do {
-                if (isObject) CopyKey();
-                CopyValue(depth);
+                const std::string key = isObject ? CopyKey() : std::string();
+                const bool isFixed = CopyValue(depth);
+                ++position;
+                const bool isNumberKey = isObject && IsNumber(key);
+                holdsConstants = holdsConstants || isFixed || (isObject && !isNumberKey);
+                if (isFixed) continue;
+                if (isObject && !isNumberKey) Count(mObjectConstants);
+                if (isNumberKey ? !IsShortIndex(key) : !isObject && position > kLargestShortIndex) {
+                    Count(mNumberConstants);
+                }
             } while (Copy(","));
             Expect(close);
+            if (holdsConstants) Count(mObjectConstants);
         }
         mLua += '}';
         return true;
     }
 
-    void CopyKey() {
+    static bool IsShortIndex(std::string_view digits) {
+        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+        int index = 0;
+        return digits.size() <= 5 && std::from_chars(digits.begin(), digits.end(), index).ec == std::errc() &&
+               index <= kLargestShortIndex;
+    }
+
+    void Count(int& constants) {
+        if (++constants > kMaxConstants) Fail("fewer objects and arrays");
+    }
+
+    std::string CopyKey() {
         CopyBlanks();
         Expect("\"");
-        const std::string key = ReadText();
+        std::string key = ReadText();
         mLua += LuaSource::IsName(key) ? key : "[" + (IsNumber(key) ? key : LuaSource::Quote(key)) + "]";
         CopyBlanks();
         Expect(":");
         mLua += '=';
+        return key;
     }
 
-    void CopyValue(int depth) {
+    // Whether the value is one that the interpreter holds as it stands, rather than builds.
+    bool CopyValue(int depth) {
         CopyBlanks();
+        bool isFixed = true;
         if (Skip("\"")) {
             mLua += LuaSource::Quote(ReadText());
-        } else if (!CopyTable(depth + 1) && !Copy("true") && !Copy("false") && !Copy("null")) {
-            CopyNumber();
+        } else if (CopyTable(depth + 1)) {
+            isFixed = false;
+        } else if (!Copy("true") && !Copy("false") && !Copy("null")) {
+            isFixed = CopyNumber();
         }
         CopyBlanks();
+        return isFixed;
     }
 
-    void CopyNumber() {
+    // A negative zero is built by negating 0; every other number is held as it stands.
+    bool CopyNumber() {
         const size_t start = mAt;
         Skip("-");
         const std::string_view whole = ReadDigits();
@@ -122,7 +156,12 @@ private:
             ReadDigits();
             exponent = mJson.substr(signAt, mAt - signAt);
         }
-        mLua += LuaNumber({mJson.substr(start, mAt - start), whole, fraction, exponent});
+        const std::string number = LuaNumber({mJson.substr(start, mAt - start), whole, fraction, exponent});
+        mLua += number;
+        double value = 0;
+        const bool isZero =
+            std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc() && value == 0;
+        return !(number.starts_with('-') && isZero);
     }
 
     std::string_view ReadDigits() {
@@ -207,6 +246,8 @@ private:
     const std::string_view mJson;
     size_t mAt = 0;
     std::string mLua;
+    int mObjectConstants = 0;
+    int mNumberConstants = 0;
 };
 
 }  // namespace

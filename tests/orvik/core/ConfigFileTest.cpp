@@ -95,13 +95,21 @@ TEST_F(Ini, LocalDataIsReadOnceAndWrittenOnPauseAndQuit) {
 TEST_F(Ini, LocalDataRefusesNamesThatWouldNotReadBack) {
     LocalDataMgr& data = LocalDataMgr::GetInstance();
     const std::pair<const char*, const char*> refused[] = {
-        {"s", "[k]"}, {"s", "#k"}, {"s", "a=b"}, {"s", " k"}, {"s", "k\n"}, {"", "k"}, {"a=b", "k"}, {"s ", "k"},
+        {"s", "[k]"}, {"s", "#k"},  {"s", "a=b"}, {"s", " k"},   {"s", "k\n"},
+        {"", "k"},    {"a=b", "k"}, {"s ", "k"},  {"s", "\xff"}, {"s\xc3", "k"},
     };
     for (const auto& [section, key] : refused) {
         data.SetValue("save", section, key, "lost");
         ExpectError("would not read back");
+        ConfigFile written;
+        written.SetString(section, key, "lost");
+        written.save(mFolder / "written");
+        const ConfigFile back(mFolder / "written");
+        EXPECT_TRUE(back.GetString(section, key, "") != "lost" || back.serialize() != written.serialize())
+            << section << "|" << key;
     }
-    const std::pair<const char*, const char*> kept[] = {{"s", ""}, {"s", "; k"}, {"a]b", "k#"}, {"s", "k ]"}};
+    const std::pair<const char*, const char*> kept[] = {
+        {"s", ""}, {"s", "; k"}, {"a]b", "k#"}, {"s", "k ]"}, {"s", "\xc3\xa9\x7f"}};
     for (const auto& [section, key] : kept) data.SetValue("save", section, key, key);
     data.SetValue("save", "s", "after", "v2");
     data.Save("save");
@@ -109,7 +117,8 @@ TEST_F(Ini, LocalDataRefusesNamesThatWouldNotReadBack) {
     ConfigFile reread(mFolder / "home/Locals/save");
     for (const auto& [section, key] : kept) EXPECT_EQ(reread.GetString(section, key, "missing"), key);
     EXPECT_EQ(reread.GetString("s", "after", ""), "v2");
-    EXPECT_EQ(mFolder.Read("home/Locals/save"), "[s]\n=\n; k=; k\nk ]=k ]\nafter=v2\n[a]b]\nk#=k#\n");
+    EXPECT_EQ(mFolder.Read("home/Locals/save"),
+              "[s]\n=\n; k=; k\nk ]=k ]\n\xc3\xa9\x7f=\xc3\xa9\x7f\nafter=v2\n[a]b]\nk#=k#\n");
 }
 
 TEST_F(Ini, LocalDataStaysInItsFolder) {

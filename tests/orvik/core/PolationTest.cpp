@@ -66,7 +66,16 @@ TEST_F(Interpolation, AStepThatFailsEndsTheRunAndALastOneStillFinishes) {
     EXPECT_THAT([&] { Run(1); }, FailsWith("late"));
     EXPECT_THAT([&] { Run(1); }, FailsWith("late"));
     EXPECT_EQ(std::exchange(mNotes, {}), "0.5 1 #0 1 ");
-    EXPECT_EQ(Run(1, 2), "");
+    EXPECT_EQ(Run(1, 2), "#1 ");
+    EXPECT_EQ(mSet.Add(1, false, "", NoteValue(), nullptr), 1);
+    EXPECT_EQ(mSet.Add(1, false, "", NoteValue(), nullptr), 0);
+
+    const Ref<Polater> alone = New<Polater>(1.f, false, nullptr, failAt(1), NoteFinish());
+    EXPECT_THAT([&] { alone->Run(1, 0); }, FailsWith("late"));
+    EXPECT_TRUE(alone->IsOver());
+    alone->Run(1, 0);
+    alone->Run(1, 0);
+    EXPECT_EQ(std::exchange(mNotes, {}), "1 #" + std::to_string(alone->ID()) + " ");
 }
 
 TEST_F(Interpolation, AFinishedOneThatItsOwnerStartedAgainIsNotTakenForAnother) {

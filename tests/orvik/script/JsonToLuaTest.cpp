@@ -67,6 +67,45 @@ TEST_F(Json, EveryNumberCompilesToTheNearestDouble) {
     }
 }
 
+TEST_F(Json, WhatItTakesCompilesAndWhatWouldNotIsRefused) {
+    const auto repeat = [](const std::string& item, int times, const std::string& tail = "") {
+        std::string text = "[";
+        for (int i = 0; i < times; ++i) text += item + ",";
+        return text + tail + "]";
+    };
+    std::string keys = "{";
+    for (int i = 0; i < 64'998; ++i) keys += "\"k" + std::to_string(i) + "\":[],";
+    std::string digitKeys = "{";
+    for (int i = 0; i < 65'000; ++i) digitKeys += "\"" + std::to_string(40'000 + i) + "\":-0,";
+    const std::string taken[] = {
+        repeat("{\"a\":1}", 64'999, "{\"a\":1}"),
+        repeat("-0", 32'767 + 64'999, "{}"),
+        repeat("{}", 32'767 + 64'999, "[-0.0e5]"),
+        repeat("[\"" + std::string(70'000, '\n') + "\"]", 2, "0"),
+        keys + "\"last\":{}}",
+        digitKeys + "\"7\":{}}",
+        repeat("{\"a\":1}", 60'000, repeat("-0", 32'767 + 30'000, "0")),
+        repeat("1.5", 300'000, "\"x\""),
+    };
+    const std::string refused[] = {
+        repeat("{\"a\":1}", 65'000, "{\"a\":1}"),
+        repeat("-0", 32'767 + 65'000, "-1e-999"),
+        keys + "\"last\":{}, \"one more\":[]}",
+        digitKeys + "\"99999\":{}}",
+    };
+    StartScripts();
+    for (const std::string& json : taken) {
+        SetGlobal("json", json);
+        EXPECT_EQ(Eval("type(assert(loadstring('return ' .. Orvik.JsonToLua.ParseLua(json)))())"), "table")
+            << json.substr(0, 40);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+    for (const std::string& json : refused) {
+        EXPECT_EQ(JsonToLua::ParseLua(json), "{}") << json.substr(0, 40);
+        ExpectError("expected fewer objects and arrays");
+    }
+}
+
 TEST_F(Json, NoKeyOrTextRunsWhenScriptsLoadTheResult) {
     StartScripts();
     Lua(R"lua(

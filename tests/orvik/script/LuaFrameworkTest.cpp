@@ -123,14 +123,17 @@ TEST_F(LuaHost, ATimerOrInterpolationThatRaisesCostsOneFrameOnly) {
     StartScripts("frames = 0 function OnUpdate() frames = frames + 1 end");
     Lua(R"(
         Orvik.GameTimeMgr.GetInstance().Timers:Add(0.1, function() local z = nil; z.x = 1 end, true, 1)
-        Orvik.MotionMgr.GetInstance().TransMotion:Add(0.3, false, "", function(value)
+        finished = ""
+        local motion = Orvik.MotionMgr.GetInstance().TransMotion
+        id = motion:Add(0.3, false, "", function(value)
             assert(value < 1, "last step")
-        end, nil)
+        end, function(id) finished = finished .. id end)
     )");
     Step(20);
     ExpectError("attempt to index");
     ExpectError("last step");
     EXPECT_EQ(Eval("frames"), 18);
+    EXPECT_EQ(Eval("finished == tostring(id)"), true);
 }
 
 TEST_F(LuaHost, RawBModeRunsScrambledPrefixedScriptsFromThePackage) {
