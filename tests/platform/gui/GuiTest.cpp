@@ -1,5 +1,7 @@
 #include "platform/gui/Gui.h"
 
+#include <imgui.h>
+
 #include "platform/engine/Screen.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/runtime/Text.h"
@@ -95,6 +97,26 @@ TEST_F(ImmediateGui, OnlyALineFeedBreaksALine) {
         EXPECT_THAT(extent.Min(), IsNear(twoLines.Min(), 0.5f)) << text;
         EXPECT_THAT(extent.Max(), IsNear(twoLines.Max(), 0.5f)) << text;
     }
+}
+
+TEST_F(ImmediateGui, AWordThatDoesNotFitStartsTheNextLineWhole) {
+    const auto lime = [](const std::string& text) { return "<color=lime>" + text + "</color>"; };
+    const auto extentOf = [&](const std::function<std::string()>& text) {
+        Show([&] {
+            const Gui::Area area({100, 100, 200, 200});
+            Gui::Label(text());
+        });
+        return ExtentOf(Shoot(), IsColor(Gui::kGreen, 0.2f));
+    };
+    const Rect alone = extentOf([&] { return lime("MMMM"); });
+    // Behind a word that leaves room for one to three letters, whatever the padding.
+    const Rect behind = extentOf([&] {
+        const float letters = ImGui::GetContentRegionAvail().x / ImGui::GetFont()->GetCharAdvance('M');
+        return std::string(static_cast<size_t>(letters) - 3, 'M') + " " + lime("MMMM");
+    });
+    EXPECT_NEAR(behind.x, alone.x, 0.5f);
+    EXPECT_NEAR(behind.height, alone.height, 0.5f);
+    EXPECT_GT(alone.y - behind.y, alone.height);
 }
 
 }  // namespace
