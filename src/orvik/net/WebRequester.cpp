@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+#include <set>
+
 #include "orvik/core/Debugger.h"
 #include "orvik/core/GameMain.h"
 #include "platform/runtime/Clock.h"
@@ -15,10 +18,34 @@ using Retcode = WebRequestRetcode;
 
 constexpr const char* kFormType = "application/x-www-form-urlencoded";
 
-// Always the same name, so that the next download clears away what a killed one left.
-std::string DraftOf(const std::string& target) {
-    return target + ".download~";
-}
+// A draft has always the same name, so that the next download clears away what a killed one left; one of two
+// downloads into the same file at once takes another, or they would write one draft.
+class Drafts {
+public:
+    static std::string Claim(const std::string& target, int id) {
+        const std::lock_guard lock(Shared().mutex);
+        std::string draft = std::filesystem::path(target).lexically_normal().string() + ".download~";
+        if (Shared().inUse.contains(draft)) draft += std::to_string(id);
+        Shared().inUse.insert(draft);
+        return draft;
+    }
+    static void Release(const std::string& draft) {
+        const std::lock_guard lock(Shared().mutex);
+        Shared().inUse.erase(draft);
+    }
+
+private:
+    struct InUse {
+        std::mutex mutex;
+        std::set<std::string> inUse;
+    };
+
+    // Never destroyed: a download may end after the other statics.
+    static InUse& Shared() {
+        static InUse& shared = *new InUse;
+        return shared;
+    }
+};
 
 void Post(DelegateMsgMethod callback, int code, Value body = {}) {
     if (!callback) return;
@@ -45,7 +72,7 @@ HttpRequest UploadOf(const std::string& url, const std::string& filePath, const 
 }  // namespace
 
 WebRequester::AsyncRequestStruct::AsyncRequestStruct(Kind kind, HttpRequest request, int timeOut,
-                                                     DelegateMsgMethod callback, std::string intoFile)
+                                                     DelegateMsgMethod callback, std::optional<std::string> intoFile)
     : mKind(kind),
       mStamp(Clock::RealTickCount()),
       mTimeOut(timeOut),
@@ -53,14 +80,16 @@ WebRequester::AsyncRequestStruct::AsyncRequestStruct(Kind kind, HttpRequest requ
       mTarget(std::move(intoFile)),
       mTransfer(
           Outlasting(request, timeOut), [this](HttpResponse& response) { callbackAsynRequest(response); },
-          mTarget.empty() ? HttpReceiver() : IntoDraft(largestFile)) {}
+          mTarget ? IntoDraft(largestFile) : HttpReceiver()) {}
 
 // An endless answer must not fill the disk.
 HttpReceiver WebRequester::AsyncRequestStruct::IntoDraft(int64_t largest) {
     const auto fail = [largest] { throw IoError(fmt::format("The answer holds more than {} bytes", largest)); };
+    if (!mTarget->empty()) mDraftPath = Drafts::Claim(*mTarget, mId);
     const auto onHead = [this, largest, fail](const HttpResponse& response) {
         if (response.contentLength > largest) fail();
-        mDraft.emplace(DraftOf(mTarget), Files::Writer::Mode::Truncate);
+        if (mDraftPath.empty()) throw IoError("There is no file to download into");
+        mDraft.emplace(mDraftPath, Files::Writer::Mode::Truncate);
     };
     const auto onBody = [this, largest, fail](std::span<const uint8_t> bytes) {
         if ((mDraftLength += std::ssize(bytes)) > largest) fail();
@@ -70,20 +99,21 @@ HttpReceiver WebRequester::AsyncRequestStruct::IntoDraft(int64_t largest) {
 }
 
 std::string WebRequester::AsyncRequestStruct::SettleDraft(bool isKept) {
-    if (mTarget.empty()) return {};
+    if (mDraftPath.empty()) return {};
     std::string failure;
     try {
         if (isKept && mDraft) {
             mDraft->Flush();
             mDraft.reset();
-            Files::Move(DraftOf(mTarget), mTarget);
-            return {};
+            Files::Move(mDraftPath, *mTarget);
         }
     } catch (const IoError& error) {
         failure = error.what();
     }
     mDraft.reset();
-    Debugger::Guard([&] { Files::Remove(DraftOf(mTarget)); });
+    // Nothing is left after a move; otherwise what is there is a failure's, or what a killed download left.
+    Debugger::Guard([&] { Files::Remove(mDraftPath); });
+    Drafts::Release(mDraftPath);
     return failure;
 }
 
@@ -175,7 +205,8 @@ std::optional<WebRequester::AsyncRequestOpera> WebRequester::Dequeue() {
 }
 
 bool WebRequester::AsynRequest(int stype, const std::string& url, const std::string& param, const std::string& headinfo,
-                               int timeOut, const DelegateMsgMethod& callback, const std::string& intoFile) {
+                               int timeOut, const DelegateMsgMethod& callback,
+                               const std::optional<std::string>& intoFile) {
     using enum AsyncRequestStruct::Kind;
     std::list<AsyncRequestStruct> started;
     try {

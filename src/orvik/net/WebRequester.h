@@ -50,7 +50,8 @@ public:
     void Run(float deltaTime, float unscaleDeltaTime) override;
     // Starts a request at once. False when it could not be, which is reported too.
     bool AsynRequest(int stype, const std::string& url, const std::string& param, const std::string& headinfo,
-                     int timeOut, const DelegateMsgMethod& callback, const std::string& intoFile = {});
+                     int timeOut, const DelegateMsgMethod& callback,
+                     const std::optional<std::string>& intoFile = std::nullopt);
     // Throws FormatError for an address or a head that cannot be sent.
     static HttpRequest createRequest(const std::string& url, int stype, const std::string& param,
                                      const std::string& headinfo);
@@ -77,7 +78,7 @@ private:
         int timeOut;
         DelegateMsgMethod callback;
         // For a download into a file.
-        std::string intoFile;
+        std::optional<std::string> intoFile;
     };
 
     // A request that has been started. Its end, its time-out and its destruction race for the one report.
@@ -87,7 +88,7 @@ private:
 
         // With `intoFile` the body of a success goes there.
         AsyncRequestStruct(Kind kind, HttpRequest request, int timeOut, DelegateMsgMethod callback,
-                           std::string intoFile = {});
+                           std::optional<std::string> intoFile = std::nullopt);
         ~AsyncRequestStruct() { Claim(); }
 
         int Id() const { return mId; }
@@ -108,7 +109,8 @@ private:
         int mTimeOut;
         DelegateMsgMethod mCallback;
         std::atomic<bool> mIsReported = false;
-        std::string mTarget;
+        std::optional<std::string> mTarget;
+        std::string mDraftPath;
         std::optional<Files::Writer> mDraft;
         int64_t mDraftLength = 0;
         HttpTransfer mTransfer;

@@ -229,6 +229,27 @@ TEST_F(NetworkTable, ADownloadReplacesItsFileOnlyWhenItHasSucceeded) {
     ExpectError("more than 1000000 bytes");
     EXPECT_EQ(mFolder.Read("file"), "new");
     EXPECT_THAT(Files::ListFiles(mFolder.Path()), ElementsAre("file"));
+
+    Lua("N.httpDownloadTo(web .. '/ok', '', patient, nil, print)");
+    EXPECT_THAT(AwaitLines(1), ElementsAre("-3"));
+    ExpectError("There is no file to download into");
+}
+
+TEST_F(NetworkTable, TwoDownloadsIntoOneFileAtOnceKeepApart) {
+    web.Answer("/slow", {.body = "half of it", .cutAfter = 4, .stalls = true});
+    web.Serve("/ok", "whole");
+    Lua("N.httpDownloadTo(web .. '/slow', '', patient, home .. '/file', print)");
+    StepUntil([&] { return Files::Exists(mFolder / "file.download~") && mFolder.Read("file.download~") == "half"; });
+
+    Lua("N.httpDownloadTo(web .. '/ok', '', patient, home .. '/./file', print)");
+    EXPECT_THAT(AwaitLines(1), ElementsAre("0"));
+    EXPECT_EQ(mFolder.Read("file"), "whole");
+    EXPECT_EQ(mFolder.Read("file.download~"), "half");
+
+    mNetwork.OnApplicationQuit();
+    StepUntil([&] { return !Files::Exists(mFolder / "file.download~"); });
+    EXPECT_THAT(Files::ListFiles(mFolder.Path()), ElementsAre("file"));
+    EXPECT_EQ(mFolder.Read("file"), "whole");
 }
 
 TEST_F(NetworkTable, WhatIsInFlightWhenTheInterpreterClosesGoesNowhere) {

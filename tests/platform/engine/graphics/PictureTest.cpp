@@ -52,8 +52,9 @@ public:
         for (Bytes& row : rows) pointers.push_back(row.data());
         png_set_rows(mPng, mInfo, pointers.data());
         png_write_png(mPng, mInfo, PNG_TRANSFORM_IDENTITY, nullptr);
-        return std::move(mFile);
+        return Take();
     }
+    Bytes Take() { return std::move(mFile); }
 
 private:
     [[noreturn]] static void OnError(png_structp, png_const_charp message) {
@@ -184,6 +185,24 @@ TEST(Pictures, APngDecodesToItsStoredValuesInEveryLayoutInterlacedOrNotWhateverI
             }
         }
     }
+}
+
+// A header and the start of the pixels: what a reader knows before the rows.
+Bytes HeaderClaiming(png_uint_32 width, png_uint_32 height) {
+    PngWriter writer;
+    png_set_IHDR(writer.png(), writer.info(), width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(writer.png(), writer.info());
+    const uint8_t noPixels[] = {0x78, 0x9C, 0x03, 0x00};
+    png_write_chunk(writer.png(), reinterpret_cast<png_const_bytep>("IDAT"), noPixels, sizeof noPixels);
+    return writer.Take();
+}
+
+TEST(Pictures, APngOver8192PixelsASideIsRefusedBeforeItsRowsAreRead) {
+    for (const auto& [width, height] : {std::pair{100'000u, 100'000u}, {8193u, 1u}, {1u, 8193u}}) {
+        EXPECT_THROW(Picture::Decode(HeaderClaiming(width, height)), RangeError) << width << "x" << height;
+    }
+    EXPECT_THROW(Picture::Decode(HeaderClaiming(8192, 1)), FormatError);
 }
 
 }  // namespace
