@@ -88,6 +88,27 @@ TEST_F(Labels, ALinkTakesTapsOnItsBlanksAndOverTheWholeHeightOfEachOfItsLines) {
     }
 }
 
+TEST_F(Labels, ALinkAlignedRightTakesTapsAsHighAsTheSpriteInItsLine) {
+    UILabel& label = ShowLabel("ab <u=E_GIFT v=3>a {face@a_1} gift</u>",
+                               R"("UseURL": true, "UseLabelSprite": true, "alignment": "UpperRight")");
+    label.EventClickTrigger = "E_LABEL";
+    const auto vertices = label.Geometry().Vertices();
+    // The drawn text: "ab " and the link, whose sprite tag starts at 5.
+    const float spriteTop = vertices[6 * 5].position.y, letterTop = vertices[6 * 3].position.y;
+    ASSERT_GT(spriteTop, letterTop + 10) << "the sprite stands higher than the letters";
+    const float left = vertices[6 * 3].position.x;
+
+    const std::pair<Vector2, const char*> taps[] = {
+        {{left + 2, spriteTop - 2}, "E_GIFT(3)"},  // over the a, as high as the sprite
+        {{left - 2, MiddleOf(label, 3).y}, "E_LABEL"},
+        {{MiddleOf(label, 0).x, MiddleOf(label, 0).y}, "E_LABEL"},
+    };
+    for (const auto& [point, event] : taps) {
+        Tap(label, point);
+        EXPECT_THAT(TakeEvents(), ElementsAre(event)) << "at " << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(Labels, ACaptionLeavesItsButtonTheClick) {
     Click(Show<UIButton>(
         R"({"rect": {}, "components": [{"type": "UIButton", "MsgClickable": {"EnvetPressClickKey": "E_OK"}}],

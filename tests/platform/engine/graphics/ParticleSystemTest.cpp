@@ -31,6 +31,7 @@ TEST_F(Particles, StopAloneOrWithTheirChildren) {
     SceneObject& root = Spawn(R"({"components": [{"type": "ParticleSystem", "rate": 1e30, "maxParticles": 7}],
         "children": [{"components": [{"type": "ParticleSystem"}]}]})");
     const auto systems = root.GetComponentsInChildren<ParticleSystem>();
+    ASSERT_EQ(systems.size(), 2u);
     Step();
     systems[0]->Stop(false);
     EXPECT_EQ(systems[0]->ParticleCount(), 7);
