@@ -43,7 +43,7 @@ private:
 };
 
 // Callbacks after a time, in the order in which they were added. Each is called with its id, which no other timer of
-// the process has. A callback's error ends the run, and that timer fires again in the next. Main thread only.
+// the process has. A callback's error ends the run, and counts as that timer's firing all the same. Main thread only.
 class Timer : public Object, public IRunable {
 public:
     int Add(float duration, DelegateMethod finishEvent, bool ingoreTimeScale) {

@@ -27,7 +27,8 @@ public:
     void SetVolume(float volume);
     // Over `smooth` seconds of real time.
     void SetVolume(float volume, float smooth);
-    // One sound's own factor, over `smooth` seconds of game time. The next change of another volume ends it.
+    // One sound's own factor, over `smooth` seconds of game time. The fade runs on to its target, over a volume that is
+    // set meanwhile.
     void SetSPVolume(const std::string& audioName, float volume, float smooth);
 
     // Hands what is not playing to the release pool.
