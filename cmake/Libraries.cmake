@@ -12,9 +12,10 @@ endforeach()
 
 # Only the tests need these. Without them the program alone is built, as ./run does.
 find_package(GTest)
+find_package(OpenSSL)
 pkg_check_modules(cpp-httplib QUIET IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(x11 QUIET IMPORTED_TARGET x11)
-if(GTest_FOUND AND cpp-httplib_FOUND AND x11_FOUND)
+if(GTest_FOUND AND OpenSSL_FOUND AND cpp-httplib_FOUND AND x11_FOUND)
     set(ORVIK_TESTS ON)
 endif()
 
