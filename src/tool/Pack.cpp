@@ -8,7 +8,7 @@
 #include "orvik/core/GHelper.h"
 #include "orvik/resources/ShaderTools.h"
 #include "orvik/upgrade/Installation.h"
-#include "platform/binding/CompileCheck.h"
+#include "platform/binding/ScriptFile.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Text.h"
 #include "tool/PackBundles.h"

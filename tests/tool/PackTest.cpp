@@ -50,6 +50,17 @@ protected:
         EXPECT_THAT([&] { PackGame("refused"); }, FailsWith(text));
         EXPECT_FALSE(Files::FolderExists(mFolder / "refused"));
     }
+    // The lines of the refusal to pack the game, which leaves no application behind.
+    std::vector<std::string> Faults() {
+        try {
+            PackGame("refused");
+            ADD_FAILURE() << "the game was packed";
+        } catch (const Error& error) {
+            EXPECT_FALSE(Files::FolderExists(mFolder / "refused"));
+            return Text::Lines(error.what());
+        }
+        return {};
+    }
 
     Contents Tree(const std::string& folder) const {
         Contents tree;
@@ -144,17 +155,11 @@ TEST_F(Packing, EveryFaultyAssetIsReportedOnceWithItsFileAndPlace) {
     Write("bundles/d.jpeg", "");
     Write("bundles/more/stone.png", Png(2, 2));
     Write("bundles/wav_bad.wav", "RIFF");
-    try {
-        PackGame("refused");
-        ADD_FAILURE();
-    } catch (const Error& error) {
-        EXPECT_THAT(Text::Lines(error.what()),
-                    ElementsAre(HasSubstr(mFolder / "game/bundles/a.object.json: children[0].components[0].type"),
-                                HasSubstr("c.object.json: components[0].clip.asset: there is no asset"),
-                                HasSubstr("d.jpeg: no kind of asset"),
-                                AllOf(HasSubstr("mat_wall.material.json: _MainTex.asset"), HasSubstr("both")),
-                                HasSubstr("wav_bad.wav: not a whole")));
-    }
+    EXPECT_THAT(Faults(), ElementsAre(HasSubstr(mFolder / "game/bundles/a.object.json: children[0].components[0].type"),
+                                      HasSubstr("c.object.json: components[0].clip.asset: there is no asset"),
+                                      HasSubstr("d.jpeg: no kind of asset"),
+                                      AllOf(HasSubstr("mat_wall.material.json: _MainTex.asset"), HasSubstr("both")),
+                                      HasSubstr("wav_bad.wav: not a whole")));
 }
 
 TEST_F(Packing, EveryScriptThatDoesNotCompileIsRefusedWithItsLineBeforeAnyScrambling) {
@@ -164,16 +169,9 @@ TEST_F(Packing, EveryScriptThatDoesNotCompileIsRefusedWithItsLineBeforeAnyScramb
     Write("Runtimes/Lua/notes.txt", "(");
     Write("files/Runtimes/Lua/works/w.lua", "return (");
     Write("Runtimes/Main.lua", "print('hello'");
-    try {
-        PackGame("refused");
-        ADD_FAILURE();
-    } catch (const Error& error) {
-        EXPECT_THAT(Text::Lines(error.what()),
-                    ElementsAre(testing::StartsWith(mFolder / "game/Runtimes/Lua/define/broken.lua:2: "),
-                                testing::StartsWith(mFolder / "game/files/Runtimes/Lua/works/w.lua:1: "),
-                                testing::StartsWith(mFolder / "game/Runtimes/Main.lua:1: ")));
-    }
-    EXPECT_FALSE(Files::FolderExists(mFolder / "refused"));
+    EXPECT_THAT(Faults(), ElementsAre(testing::StartsWith(mFolder / "game/Runtimes/Lua/define/broken.lua:2: "),
+                                      testing::StartsWith(mFolder / "game/files/Runtimes/Lua/works/w.lua:1: "),
+                                      testing::StartsWith(mFolder / "game/Runtimes/Main.lua:1: ")));
 }
 
 TEST_F(Packing, WhatCouldNotBeInstalledIsRefused) {

@@ -90,7 +90,7 @@ std::string ConfigFile::UnreadableName(const std::string& sectionName, const std
         return Text::Trim(name) == name && name.find_first_of("=\n\r") == std::string::npos &&
                Text::FromUtf8(Text::AsBytes(name)) == name;
     };
-    // A section line is read as a key line too, and "[]" holds nothing.
+    // A section line that holds "=" is also read as a key line, and keys under "[]" are dropped.
     if (sectionName.empty() || !keepsItsShape(sectionName)) return "the section \"" + sectionName + "\"";
     if (!keepsItsShape(key) || key.starts_with('#') || key.starts_with('[')) return "the key \"" + key + "\"";
     return "";

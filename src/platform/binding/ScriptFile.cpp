@@ -1,5 +1,7 @@
 #include "platform/binding/ScriptFile.h"
 
+#include <memory>
+
 #include "platform/runtime/Files.h"
 
 namespace Binding {
@@ -23,6 +25,14 @@ int qzlua_dofilebuffer(lua_State* L, const char* path, const char* chunkName, in
     if (status == 0) status = lua_pcall(L, 0, 1, -2);
     lua_remove(L, -2);
     return status;
+}
+
+std::optional<std::string> CompileFault(std::span<const uint8_t> code, const std::string& name) {
+    const std::unique_ptr<lua_State, void (*)(lua_State*)> L(luaL_newstate(), lua_close);
+    if (!L) throw Error("The interpreter has no memory for a script of " + name);
+    // An empty chunk name, so that a long file name is never cut short in the message.
+    if (luaL_loadbuffer(L.get(), reinterpret_cast<const char*>(code.data()), code.size(), "=") == 0) return {};
+    return name + std::string(TextAt(L.get(), -1));
 }
 
 int qzlua_revision() {

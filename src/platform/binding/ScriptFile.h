@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string>
+
 #include "platform/binding/Stack.h"
 
 namespace Binding {
@@ -10,6 +14,10 @@ int qzlua_loadfilebuffer(lua_State* L, const char* path, const char* chunkName, 
 
 // The same, and runs the chunk: what is left on success is its first result.
 int qzlua_dofilebuffer(lua_State* L, const char* path, const char* chunkName, int key);
+
+// What the interpreter says of a script that does not compile, as "name:line: message"; nothing for one that does.
+// Runs nothing of the script.
+std::optional<std::string> CompileFault(std::span<const uint8_t> code, const std::string& name);
 
 // The interpreter's version as a number.
 int qzlua_revision();
