@@ -38,8 +38,8 @@ TEST_F(Sample, TheTourGoesFromInstallationToQuit) {
     Process launcher = Launch({"--tour"});
     std::vector<std::string> printed = Cleanly(Finish(launcher));
     std::erase_if(printed, [](const std::string& line) { return line.starts_with("=="); });
-    // The server removes the slime by its own clock, so a slow machine may never show the last blow, and a slow one
-    // may see it come back.
+    // The server removes the slime by its own clock, so a slow machine may never show the last blow, and may see the
+    // slime come back.
     std::erase(printed, "hit Blip, who has 0 left");
     std::erase_if(printed, [](const std::string& line) { return line.starts_with("Blip is back"); });
 
