@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <iterator>
 #include <span>
-#include <vector>
 
 #include "platform/canvas/text/Markup.h"
 #include "platform/gui/Pass.h"
@@ -22,27 +20,48 @@ struct Look {
     bool hasFace;
 };
 
-// Sets characters from a corner on, and draws those that can be seen.
+// Sets characters from a corner on, and draws those that can be seen. Lines break between words: blanks part them,
+// and a character of Chinese and the scripts like it is a word of its own, since those set no blanks and break
+// between any two characters.
 class Pen {
 public:
     Pen(Vector2 corner, float width) : mCorner(corner), mWidth(width) {}
 
     // A word that does not fit behind what the line holds starts the next, unless it is wider than a whole line: that
-    // one breaks where it must. A blank that does not fit ends the line.
-    void Write(std::span<const StyledCharacter> word) {
-        const float advance = Advance(word);
-        if (mAt.x > 0 && mAt.x + advance > mWidth && advance <= mWidth) NewLine();
-        for (const StyledCharacter& letter : word) Write(letter);
+    // one breaks where it must. Blanks never break a line; those past its end hang there unseen. The characters of
+    // tags take no room, so a tag inside a word leaves it whole.
+    void WriteLine(std::span<const StyledCharacter> letters) {
+        for (auto word = letters.begin(); word != letters.end();) {
+            const auto end = StandsAlone(*word) ? word + 1 : std::find_if(word, letters.end(), &StandsAlone);
+            float advance = 0;
+            for (auto letter = word; letter != end; ++letter) advance += AdvanceOf(*letter);
+            if (!IsBlank(*word) && Overflows(advance) && advance <= mWidth) NewLine();
+            for (; word != end; ++word) Write(*word);
+        }
+        NewLine();
     }
 
+    float Height() const { return std::max(mAt.y, ImGui::GetFontSize()); }
+
+private:
+    static bool IsBlank(const StyledCharacter& letter) { return letter.character == ' '; }
+    static bool StandsAlone(const StyledCharacter& letter) { return IsBlank(letter) || letter.character >= 0x2E80; }
+    static ImWchar CodeOf(const StyledCharacter& letter) {
+        return letter.character > 0xFFFF ? ImGui::GetFont()->FallbackChar : static_cast<ImWchar>(letter.character);
+    }
+    static float AdvanceOf(const StyledCharacter& letter) {
+        return letter.kind == StyledCharacter::Kind::Plain ? ImGui::GetFont()->GetCharAdvance(CodeOf(letter)) : 0;
+    }
+
+    bool Overflows(float advance) const { return mAt.x > 0 && mAt.x + advance > mWidth; }
+    void NewLine() { mAt = {0, mAt.y + ImGui::GetFontSize()}; }
+
     void Write(const StyledCharacter& letter) {
+        if (letter.kind != StyledCharacter::Kind::Plain) return;
         const ImFont& font = *ImGui::GetFont();
         const ImWchar code = CodeOf(letter);
         const float advance = font.GetCharAdvance(code);
-        if (mAt.x > 0 && mAt.x + advance > mWidth) {
-            NewLine();
-            if (IsBlank(letter)) return;
-        }
+        if (!IsBlank(letter) && Overflows(advance)) NewLine();
 
         const Vector2 place = glm::floor(mCorner + mAt);
         if (ImGui::IsRectVisible({place.x, place.y}, {place.x + advance, place.y + font.FontSize})) {
@@ -50,21 +69,6 @@ public:
                             std::bit_cast<ImU32>(letter.style.color), code);
         }
         mAt.x += advance;
-    }
-
-    void NewLine() { mAt = {0, mAt.y + ImGui::GetFontSize()}; }
-    float Height() const { return std::max(mAt.y, ImGui::GetFontSize()); }
-
-    static bool IsBlank(const StyledCharacter& letter) { return letter.character == ' '; }
-
-private:
-    static ImWchar CodeOf(const StyledCharacter& letter) {
-        return letter.character > 0xFFFF ? ImGui::GetFont()->FallbackChar : static_cast<ImWchar>(letter.character);
-    }
-    static float Advance(std::span<const StyledCharacter> word) {
-        float advance = 0;
-        for (const StyledCharacter& letter : word) advance += ImGui::GetFont()->GetCharAdvance(CodeOf(letter));
-        return advance;
     }
 
     const Vector2 mCorner;
@@ -75,23 +79,11 @@ private:
 // Gives the height that the text took.
 float Write(Pen pen, std::string_view text, Color color, bool hasTags) {
     Engine::UI::Markup markup;
-    std::vector<StyledCharacter> letters;
     // Only a line feed breaks a line: the trackers' texts put carriage returns before their lines, and CR LF is one
     // break.
     for (const std::string& line : Runtime::Text::Lines(Runtime::Text::Replace(text, "\r", ""))) {
         markup.Read(line, {.color = color}, hasTags);
-        // The characters of tags and the like are left out, so a word is a run of those that show.
-        letters.clear();
-        std::ranges::copy_if(markup.Characters(), std::back_inserter(letters),
-                             [](const StyledCharacter& letter) { return letter.kind == StyledCharacter::Kind::Plain; });
-        for (auto word = letters.begin(); word != letters.end();) {
-            const auto blank = std::find_if(word, letters.end(), &Pen::IsBlank);
-            pen.Write(std::span(word, blank));
-            if (blank == letters.end()) break;
-            pen.Write(*blank);
-            word = blank + 1;
-        }
-        pen.NewLine();
+        pen.WriteLine(markup.Characters());
     }
     return pen.Height();
 }

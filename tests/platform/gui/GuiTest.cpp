@@ -119,5 +119,41 @@ TEST_F(ImmediateGui, AWordThatDoesNotFitStartsTheNextLineWhole) {
     EXPECT_GT(alone.y - behind.y, alone.height);
 }
 
+TEST_F(ImmediateGui, ChineseBreaksBetweenAnyTwoCharactersAndKeepsThemAll) {
+    const auto extentOf = [&](const std::string& before) {
+        Show([&] {
+            const Gui::Area area({100, 100, 200, 200});
+            const float letters = ImGui::GetContentRegionAvail().x / ImGui::GetFont()->GetCharAdvance(U'池');
+            std::string run;
+            for (int i = 1; i < static_cast<int>(letters); ++i) run += "池";
+            Gui::Label(before + "<color=lime>" + run + "</color>");
+        });
+        const Picture screen = Shoot();
+        return std::pair(ExtentOf(screen, IsColor(Gui::kGreen, 0.2f)), CountPixels(screen, IsColor(Gui::kGreen, 0.2f)));
+    };
+    const auto [alone, shown] = extentOf("");
+    // The run fits a line of its own, but not behind the word.
+    const auto [behind, shownBehind] = extentOf("MMMM ");
+    EXPECT_NEAR(behind.Max().y, alone.Max().y, 0.5f);
+    EXPECT_GT(behind.height, 1.5f * alone.height);
+    EXPECT_EQ(shownBehind, shown);
+}
+
+TEST_F(ImmediateGui, BlanksHangAtALinesEndRatherThanBreakIt) {
+    const auto extentOf = [&](const std::string& text) {
+        Show([&] {
+            const Gui::Area area({100, 100, 200, 200});
+            Gui::Label(text + "<color=lime>M</color>");
+        });
+        return ExtentOf(Shoot(), IsColor(Gui::kGreen, 0.2f));
+    };
+    const Rect secondLine = extentOf("M\n");
+    for (const std::string& text : {std::string(100, ' ') + "\n", "M" + std::string(100, ' ')}) {
+        const Rect extent = extentOf(text);
+        EXPECT_THAT(extent.Min(), IsNear(secondLine.Min(), 0.5f)) << text.size();
+        EXPECT_THAT(extent.Max(), IsNear(secondLine.Max(), 0.5f)) << text.size();
+    }
+}
+
 }  // namespace
 }  // namespace Engine
