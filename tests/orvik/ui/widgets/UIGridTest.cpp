@@ -105,15 +105,15 @@ TEST_F(Grid, AFlingBringsTheCellsRound) {
 }
 
 // A list as the guide to widgets has it: a clear sprite for the touches, a mask, and a grid at the top left whose
-// buttons say which cell they are in.
+// buttons say which item they show.
 TEST_F(Grid, InAScrollViewAOneFrameFlickScrollsAndCoastsAndACellTellsItsParameters) {
     AddBundle("ui_item_goods", R"({ "rect": {"size": [92, 92]}, "components": [{"type": "UIItem"}],
   "children": [
     { "name": "tile", "rect": {"size": [88, 88]},
       "components": [
-        {"type": "UISprite", "mUpdateKey": "tile", "color": "#2F9C95"},
+        {"type": "UISprite", "color": "#2F9C95"},
         {"type": "UIButton", "mUpdateKey": "buy",
-         "MsgClickable": {"EnvetPressClickKey": "E_BUY", "ExtendParam": ["shop", ""]}}] }] })");
+         "MsgClickable": {"EnvetPressClickKey": "E_BUY", "ExtendParam": ["", "shop"]}}] }] })");
     ShowView(R"({ "name": "list", "rect": {"size": [576, 440]},
   "components": [
     {"type": "UISprite", "color": "#00000000"},
@@ -126,9 +126,8 @@ TEST_F(Grid, InAScrollViewAOneFrameFlickScrollsAndCoastsAndACellTellsItsParamete
           "layoutAxis": "Vertical", "constraintCount": 6, "UseDynamicGrid": true,
           "MaxShowItemCount": 42, "LimitSize": [576, 440] }] }] })");
     auto& grid = Element<UIGrid>("grid");
-    const auto fill = [](int index, UIUpdateGroup& item) {
-        Require(item.Get<UIButton>("buy")).MsgClickable->SetExtenParam(1, std::to_string(index));
-    };
+    // As a script's `item.buy = tostring(index + 1)`.
+    const auto fill = [](int index, UIUpdateGroup& item) { item.SetKValue("buy", std::to_string(index + 1)); };
     grid.SetOnItemResposListner([&](int index, UIItem* item, int) { fill(index, *item); });
     for (int index = 0; index < 600; ++index) {
         if (UIUpdateGroup* item = grid.GenItem()) fill(index, *item);
@@ -147,7 +146,7 @@ TEST_F(Grid, InAScrollViewAOneFrameFlickScrollsAndCoastsAndACellTellsItsParamete
     const int row = ToInt(std::ceil(grid.GetAnchoredPosition().y / 96)), index = row * 6 + 2;
     const std::string key = std::to_string(index);
     Click(Require(Require(grid.Get<UIItem>(key)).Get<UIButton>("buy")));
-    EXPECT_THAT(TakeEvents(), ElementsAre("E_BUY(shop, " + key + ")"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_BUY(" + std::to_string(index + 1) + ", shop)"));
     // Cut off at the edges of the view, which spans 352 to 928 across and 140 to 580 up.
     const Rect cells = ExtentOf(Shoot(), IsColor({0.184f, 0.612f, 0.584f}));
     EXPECT_THAT(cells.Min(), IsNear(Vector2(356, 140), 8));
