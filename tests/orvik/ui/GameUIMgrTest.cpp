@@ -49,6 +49,7 @@ TEST_F(ViewStack, EachWayOfClosingSaysWhatItPromises) {
     Ui().CloseTopView(false);
     EXPECT_EQ(Ui().GetTopViewName(), "e");
     Ui().CloseTopView(true);
+    EXPECT_THAT(ActiveViews(), IsEmpty()) << "the full view below stays hidden";
     Ui().DestroyView("d");
     EXPECT_THAT(TakeEvents(), IsEmpty());
     EXPECT_TRUE(Ui().CheckViewExist("e") && !Ui().CheckViewOnShow("e") && !Ui().CheckViewExist("d"));

@@ -99,6 +99,33 @@ TEST_F(Scrolling, ContentFollowsTheFingerAndCoastsUntilItIsCaught) {
     EXPECT_EQ(scroll.Velocity(), Vector2());
 }
 
+TEST_F(Scrolling, AQuickFlickMovesTheContentFromWhereTheFingerWentDownAndLetsItCoast) {
+    // Lifted in the frame after the one in which the drag began, or in that very frame.
+    for (const bool liftedWhereItMoved : {false, true}) {
+        SCOPED_TRACE(liftedWhereItMoved ? "lifted where it moved" : "lifted a frame later");
+        scroll.SetVerticalNormalizedPosition(1);
+        const Vector2 flicked = kCentre + Vector2(0, 300);
+        Press(kCentre);
+        if (liftedWhereItMoved) {
+            Release(flicked);
+        } else {
+            MoveTo(flicked);
+            EXPECT_NEAR(Offset(), 300, 0.01f);
+            Release(flicked);
+        }
+        const float released = Offset();
+        EXPECT_GT(released, 290);
+        Step(5);
+        EXPECT_GT(Offset(), released + 100);
+    }
+
+    scroll.SetVerticalNormalizedPosition(1);
+    Press(kCentre);
+    for (int frame = 1; frame <= 8; ++frame) MoveTo(kCentre + Vector2(0, 48.f * static_cast<float>(frame)));
+    EXPECT_NEAR(Offset(), 384, 0.01f);
+    Release(kCentre + Vector2(0, 384));
+}
+
 TEST_F(Scrolling, BeyondItsEndContentSpringsBackOrIsHeld) {
     Drag(kCentre, kCentre - Vector2(0, 300));
     EXPECT_THAT(Offset(), testing::AllOf(testing::Lt(-20), testing::Gt(-150)));

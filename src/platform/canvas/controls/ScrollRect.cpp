@@ -57,15 +57,16 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
-    const auto finger = FingerAt(event);
-    if (!finger) return;
+    // From where the finger went down, so that the frame in which it crossed the threshold moves the content too.
+    const auto pressed = FingerAt(event, event.pressPosition);
+    if (!pressed) return;
     mFinger = event.pointerId;
-    mFingerStart = *finger;
+    mFingerStart = *pressed;
     mContentStart = content->AnchoredPosition();
 }
 
 void ScrollRect::OnDrag(PointerEventData& event) {
-    const auto finger = FingerAt(event);
+    const auto finger = FingerAt(event, event.position);
     if (!finger || mFinger != event.pointerId) return;
     const Range limits = Limits();
     const Vector2 wanted = mContentStart + *finger - mFingerStart;
@@ -77,7 +78,17 @@ void ScrollRect::OnDrag(PointerEventData& event) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& event) {
-    if (mFinger == event.pointerId) mFinger.reset();
+    if (mFinger != event.pointerId) return;
+    // A finger that moved the content in the frame that lets it go has not been measured yet, and a quick flick
+    // moves it in no other.
+    if (content && content->AnchoredPosition() != mLastPosition) FollowFinger();
+    mFinger.reset();
+}
+
+void ScrollRect::FollowFinger() {
+    const float seconds = Time::UnscaledDeltaTime();
+    const Vector2 moved = content->AnchoredPosition() - mLastPosition;
+    if (inertia && seconds > 0) SetVelocity(Lerp(mVelocity, moved / seconds, seconds * kSpeedResponse));
 }
 
 void ScrollRect::LateUpdate() {
@@ -85,7 +96,7 @@ void ScrollRect::LateUpdate() {
     if (!content || seconds <= 0) return;
     Vector2 position = content->AnchoredPosition();
     if (mFinger) {
-        if (inertia) SetVelocity(Lerp(mVelocity, (position - mLastPosition) / seconds, seconds * kSpeedResponse));
+        FollowFinger();
     } else {
         const Range limits = Limits();
         for (int axis = 0; axis < 2; ++axis) {
@@ -116,9 +127,9 @@ ScrollRect::Range ScrollRect::Limits() const {
     return {max - (size - view.Size()), max};
 }
 
-std::optional<Vector2> ScrollRect::FingerAt(const PointerEventData& event) const {
+std::optional<Vector2> ScrollRect::FingerAt(const PointerEventData& event, Vector2 screenPoint) const {
     if (!content || !IsActiveAndEnabled()) return std::nullopt;
-    return ScreenToLocalPoint(View(), event.position, event.pressCamera);
+    return ScreenToLocalPoint(View(), screenPoint, event.pressCamera);
 }
 
 float ScrollRect::Restrain(int axis, float position, const Range& limits) const {

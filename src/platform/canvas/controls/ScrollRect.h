@@ -67,7 +67,9 @@ private:
     const RectTransform& View() const { return viewport ? *viewport : rectTransform(); }
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     Range Limits() const;
-    std::optional<Vector2> FingerAt(const PointerEventData& event) const;
+    std::optional<Vector2> FingerAt(const PointerEventData& event, Vector2 screenPoint) const;
+    // Blends the speed of the content in this frame into its velocity.
+    void FollowFinger();
     float Restrain(int axis, float position, const Range& limits) const;
     float Coast(int axis, float position, const Range& limits, float seconds);
     void ScrollTo(int axis, float normalized);

@@ -140,6 +140,18 @@ TEST_F(Choices, ASpunWheelSettlesOnAnEntryAndReportsIt) {
     EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(11, month)")) << "its next user has not heard of that entry";
 }
 
+TEST_F(Choices, AWheelFlickedInOneFrameCoastsAndSettlesOnAnEntry) {
+    auto& wheel = Wheel();
+    Press({640, 330});
+    Release({640, 350});
+    StepSeconds(3);
+    const int index = wheel.SelectedIndex();
+    EXPECT_THAT(index, testing::AllOf(testing::Gt(2), testing::Lt(11)));
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(" + std::to_string(index) + ")"));
+    EXPECT_NEAR(wheel.content->AnchoredPosition().y,
+                wheel.LabelContent->GetPreferredLineHeight() * static_cast<float>(index), 0.1f);
+}
+
 TEST_F(Choices, AWheelWithoutALineHeightOrEntriesSettlesNothing) {
     auto& wheel = Wheel();
     wheel.LabelContent->SetLineSpacing(0);

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "orvik/ui/widgets/UIButton.h"
 #include "orvik/ui/widgets/UILabel.h"
 #include "support/ui/UiTest.h"
 
@@ -101,6 +102,55 @@ TEST_F(Grid, AFlingBringsTheCellsRound) {
         EXPECT_THAT(ExtentOf(Shoot(), IsColor({0, 0, 1})).Size(), IsNear(Vector2(178), 3));
         Ui().ClearAllView();
     }
+}
+
+// A list as the guide to widgets has it: a clear sprite for the touches, a mask, and a grid at the top left whose
+// buttons say which item they show.
+TEST_F(Grid, InAScrollViewAOneFrameFlickScrollsAndCoastsAndACellTellsItsParameters) {
+    AddBundle("ui_item_goods", R"({ "rect": {"size": [92, 92]}, "components": [{"type": "UIItem"}],
+  "children": [
+    { "name": "tile", "rect": {"size": [88, 88]},
+      "components": [
+        {"type": "UISprite", "color": "#2F9C95"},
+        {"type": "UIButton", "mUpdateKey": "buy",
+         "MsgClickable": {"EnvetPressClickKey": "E_BUY", "ExtendParam": ["", "shop"]}}] }] })");
+    ShowView(R"({ "name": "list", "rect": {"size": [576, 440]},
+  "components": [
+    {"type": "UISprite", "color": "#00000000"},
+    {"type": "RectMask"},
+    {"type": "UIScrollView", "horizontal": false, "content": {"object": "list/grid"}}],
+  "children": [
+    { "name": "grid", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]},
+      "components": [
+        { "type": "UIGrid", "mUpdateKey": "grid", "itemName": "ui_item_goods", "itemSize": [96, 96],
+          "layoutAxis": "Vertical", "constraintCount": 6, "UseDynamicGrid": true,
+          "MaxShowItemCount": 42, "LimitSize": [576, 440] }] }] })");
+    auto& grid = Element<UIGrid>("grid");
+    // As a script's `item.buy = tostring(index + 1)`.
+    const auto fill = [](int index, UIUpdateGroup& item) { item.SetKValue("buy", std::to_string(index + 1)); };
+    grid.SetOnItemResposListner([&](int index, UIItem* item, int) { fill(index, *item); });
+    for (int index = 0; index < 600; ++index) {
+        if (UIUpdateGroup* item = grid.GenItem()) fill(index, *item);
+    }
+    EXPECT_EQ(grid.ChildCount(), 42);
+
+    Press({640, 250});
+    MoveTo({640, 550});
+    const float flicked = grid.GetAnchoredPosition().y;
+    EXPECT_GT(flicked, 290);
+    Release({640, 550});
+    Step(5);
+    EXPECT_GT(grid.GetAnchoredPosition().y, flicked + 100);
+
+    StepSeconds(5);
+    const int row = ToInt(std::ceil(grid.GetAnchoredPosition().y / 96)), index = row * 6 + 2;
+    const std::string key = std::to_string(index);
+    Click(Require(Require(grid.Get<UIItem>(key)).Get<UIButton>("buy")));
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_BUY(" + std::to_string(index + 1) + ", shop)"));
+    // Cut off at the edges of the view, which spans 352 to 928 across and 140 to 580 up.
+    const Rect cells = ExtentOf(Shoot(), IsColor({0.184f, 0.612f, 0.584f}));
+    EXPECT_THAT(cells.Min(), IsNear(Vector2(356, 140), 8));
+    EXPECT_THAT(cells.Max(), IsNear(Vector2(924, 580), 8));
 }
 
 TEST_F(Grid, AJumpTellsOfEachCellOnceAndAHorizontalGridFollowsAColumnAFrame) {
