@@ -175,7 +175,8 @@ void UIPagingGrid::Glide() {
 void UIPagingGrid::OnBeginDrag(UI::PointerEventData& event) {
     isDragging = false;
     if (!canDrag) return;
-    m_beginDragPos = event.position;
+    // From where the finger went down: a quick swipe crosses the drag threshold in the frame that moves it most.
+    m_beginDragPos = event.pressPosition;
     m_orgDragPos = transform().LocalPosition();
 }
 

@@ -30,9 +30,9 @@ protected:
         return grid;
     }
 
-    void Swipe(Vector2 by) {
+    void Swipe(Vector2 by, int frames = 20) {
         const Vector2 onACell = kMiddle + 30.f;
-        Drag(onACell, onACell + by, 20);
+        Drag(onACell, onACell + by, frames);
         StepSeconds(1);
     }
     // Whether that item is in the upper left corner of the view.
@@ -66,6 +66,14 @@ TEST_F(PagingGrid, ItMakesThreePagesOfItemsAndADragTurnsThem) {
         EXPECT_THAT(ExtentOf(Shoot(), IsColor({0, 0.4f, 0})).Size(), IsNear(Vector2(296, 196), 1));
         Ui().ClearAllView();
     }
+}
+
+TEST_F(PagingGrid, AQuickSwipeTurnsThePageByAllItMoved) {
+    auto& grid = Make(R"("gridSize": [2, 3], "maxPage": 4)");
+    Step(20);
+    Swipe({-200, 0}, 1);
+    EXPECT_TRUE(Leads(grid, 6));
+    EXPECT_THAT(mTurns, ElementsAre("0>1"));
 }
 
 TEST_F(PagingGrid, AGlideStartsFromThePageThatIsLeftAndClearingStartsAnew) {
