@@ -111,7 +111,7 @@ WebRequester::AsyncRequestStruct::AsyncRequestStruct(Kind kind, HttpRequest requ
       mCallback(std::move(callback)),
       mTarget(std::move(intoFile)),
       mTransfer(
-          Outlasting(request, timeOut), [this](HttpResponse& response) { callbackAsynRequest(response); },
+          Outlasting(std::move(request), timeOut), [this](HttpResponse& response) { callbackAsynRequest(response); },
           mTarget ? IntoDraft(largestFile) : HttpReceiver()) {}
 
 // An endless answer must not fill the disk.
