@@ -80,7 +80,12 @@ HttpResponse WebDownloader::Fetch(Files::Writer& file, const std::stop_token& st
 void WebDownloader::CallBack_Resp(const HttpResponse& response, Files::Writer& file) {
     if (response.status == kNoContent) return;
     const int64_t from = response.rangeFrom.value_or(0);
-    const int64_t length = response.wholeLength.value_or(std::min(response.contentLength, INT64_MAX - from) + from);
+    mIsLengthAnnounced = response.wholeLength || response.contentLength >= 0;
+    // Chunked bodies, and those that end with their connection, come without a length: until their end the
+    // progress counts against the listed size, if any.
+    const int64_t length =
+        !mIsLengthAnnounced ? std::max<int64_t>(mLargestLength, 0)
+                            : response.wholeLength.value_or(std::min(response.contentLength, INT64_MAX - from) + from);
     // Before the file is touched: a partial one stays as it is.
     if (mLargestLength > 0 && length > mLargestLength) FailTooLong();
     if (from != mCurrentLength) {
@@ -125,6 +130,9 @@ int WebDownloader::Conclude(const HttpResponse& response, Files::Writer& file) {
     if (!mIsReadingBody) return End(response.status != 0 ? response.status : kNoAnswer, response.FailureText());
 
     mSpeed = -1;
+    // Without a length, only a clean end tells that the body is whole; a connection dropped between chunks is no
+    // clean end. A listed size only bounds it: lists may round a size up.
+    if (!mIsLengthAnnounced && response.error.empty()) mLength = mCurrentLength.load();
     DebugLog(fmt::format("downloaded ended : {} total : {}", GetCurrentLength(), GetLength()));
     if (mCurrentLength != mLength) {
         DebugLog(fmt::format("status code {}", response.status));

@@ -31,7 +31,8 @@ public:
     static std::string ParseFileName(const std::string& Url);
 
     // Only prepares the next transfer. Above 0, `largestLength` is what the file may hold at most: a transfer fails
-    // when the server says that it is longer, or sends more, and the file keeps no more than that.
+    // when the server says that it is longer, or sends more, and the file keeps no more than that. A body that comes
+    // without a length is whole when it has ended cleanly.
     void download(std::string Url, std::string SavePath, bool ShowLog, int64_t largestLength = 0);
     // Blocks until the transfer has ended or `stop` is asked for. With `isCont` a partial file is continued; one that
     // is left over after a failure stays for that.
@@ -57,7 +58,7 @@ private:
     HttpResponse Fetch(Files::Writer& file, const std::stop_token& stop);
     void CallBack_Resp(const HttpResponse& response, Files::Writer& file);
     void CountBytes(size_t count);
-    // Gives how many of so many bytes still fit; fails the transfer when they do not all.
+    // Gives how many of so many bytes still fit in the file; the caller fails the transfer when they do not all.
     size_t Fitting(size_t count);
     [[noreturn]] void FailTooLong();
     int Conclude(const HttpResponse& response, Files::Writer& file);
@@ -71,6 +72,7 @@ private:
     bool mShowLog = false;
     int64_t mLargestLength = 0;
     bool mIsTooLong = false;
+    bool mIsLengthAnnounced = false;
     std::string mFileName;
     int mRetCode = kComplete;
     std::string mErrMsg;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -18,32 +19,63 @@ using Retcode = WebRequestRetcode;
 
 constexpr const char* kFormType = "application/x-www-form-urlencoded";
 
-// A draft has always the same name, so that the next download clears away what a killed one left; one of two
-// downloads into the same file at once takes another, or they would write one draft.
+// A draft lies beside its target and is named after it, so that the next download into the file clears what a killed
+// one left. Each download writes its own. A target is known by the real path of its folder, so that two spellings of
+// one file, through a link or from another working folder, are one target.
 class Drafts {
 public:
     static std::string Claim(const std::string& target, int id) {
         const std::lock_guard lock(Shared().mutex);
-        std::string draft = std::filesystem::path(target).lexically_normal().string() + ".download~";
+        const std::filesystem::path folder = FolderOf(target);
+        const std::string name = std::filesystem::path(target).filename().string() + kSuffix;
+        std::string draft = (folder / name).string();
         if (Shared().inUse.contains(draft)) draft += std::to_string(id);
         Shared().inUse.insert(draft);
+        ClearLeftovers(folder, name);
         return draft;
     }
     static void Release(const std::string& draft) {
         const std::lock_guard lock(Shared().mutex);
         Shared().inUse.erase(draft);
     }
+    // Held from the replacing of a target to the report, so that the last success reported is what the file holds.
+    static std::unique_lock<std::mutex> Settling() { return std::unique_lock(Shared().settling); }
 
 private:
+    static constexpr const char* kSuffix = ".download~";
+
     struct InUse {
         std::mutex mutex;
         std::set<std::string> inUse;
+        std::mutex settling;
     };
 
     // Never destroyed: a download may end after the other statics.
     static InUse& Shared() {
         static InUse& shared = *new InUse;
         return shared;
+    }
+
+    static std::filesystem::path FolderOf(const std::string& target) {
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::absolute(target, error).parent_path();
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, error);
+        return error ? folder.lexically_normal() : resolved;
+    }
+
+    // A draft's name is the target's, the suffix, and maybe a number.
+    static void ClearLeftovers(const std::filesystem::path& folder, const std::string& name) {
+        const auto isDraft = [&](const std::string& file) {
+            const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+            return file.starts_with(name) && std::ranges::all_of(std::string_view(file).substr(name.size()), isDigit);
+        };
+        if (!Files::FolderExists(folder.string())) return;
+        Debugger::Guard([&] {
+            for (const std::string& file : Files::ListFiles(folder.string())) {
+                const std::string path = (folder / file).string();
+                if (isDraft(file) && !Shared().inUse.contains(path)) Files::Remove(path);
+            }
+        });
     }
 };
 
@@ -79,7 +111,7 @@ WebRequester::AsyncRequestStruct::AsyncRequestStruct(Kind kind, HttpRequest requ
       mCallback(std::move(callback)),
       mTarget(std::move(intoFile)),
       mTransfer(
-          Outlasting(request, timeOut), [this](HttpResponse& response) { callbackAsynRequest(response); },
+          Outlasting(std::move(request), timeOut), [this](HttpResponse& response) { callbackAsynRequest(response); },
           mTarget ? IntoDraft(largestFile) : HttpReceiver()) {}
 
 // An endless answer must not fill the disk.
@@ -126,6 +158,7 @@ bool WebRequester::AsyncRequestStruct::TryTimeOut() {
 }
 
 void WebRequester::AsyncRequestStruct::callbackAsynRequest(HttpResponse& response) {
+    const auto settling = mDraftPath.empty() ? std::unique_lock<std::mutex>() : Drafts::Settling();
     const bool isReporting = Claim();
     if (std::string failure = SettleDraft(isReporting && response.IsSuccess()); !failure.empty()) {
         response.error = std::move(failure);

@@ -39,7 +39,8 @@ public:
     bool AsynPostRequest(std::string url, std::string postData, std::string headinfo, int timeOut,
                          DelegateMsgMethod callback);
     // A GET whose body goes into a file beside `filePath` as it arrives, and replaces that file when it has come whole
-    // with SUCCESS; the callback gets no body. The folder must exist.
+    // with SUCCESS; the callback gets no body. The folder must exist. Each download has a file of its own, whatever
+    // path names the target; those that no download is writing go when the next one starts.
     bool AsynDownloadRequest(std::string url, std::string headinfo, int timeOut, std::string filePath,
                              DelegateMsgMethod callback);
     // Blocks until the file has gone out. When it cannot, the callback is called at once and the result is false.

@@ -33,6 +33,19 @@ std::string UrlPart(CURLU* url, CURLUPart part) {
     return text ? text : "";
 }
 
+std::string WithoutSecrets(const char* address) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+    if (!address || curl_url_set(url.get(), CURLUPART_URL, address, 0) != CURLUE_OK) return "";
+    for (const CURLUPart part :
+         {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
+        curl_url_set(url.get(), part, nullptr, 0);
+    }
+    char* text = nullptr;
+    curl_url_get(url.get(), CURLUPART_URL, &text, 0);
+    const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+    return text ? text : "";
+}
+
 // "host:port", or nothing for an address that the client does not take.
 std::optional<std::string> ServerOf(const std::string& address) {
     const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
@@ -201,6 +214,7 @@ private:
     void TakeHead() {
         if (std::exchange(mHasHead, true)) return;
         mResponse.status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
+        mResponse.address = WithoutSecrets(Get<const char*>(CURLINFO_EFFECTIVE_URL));
         mResponse.contentLength = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         if (curl_header* range = nullptr;
             curl_easy_header(mEasy, "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK) {
@@ -291,7 +305,9 @@ void HttpRequest::Check() const {
 }
 
 std::string HttpResponse::FailureText() const {
-    return error.empty() ? fmt::format("The server answered with status {}", status) : error;
+    if (!error.empty()) return error;
+    if (address.empty()) return fmt::format("The server answered with status {}", status);
+    return fmt::format("The server at {} answered with status {}", address, status);
 }
 
 HttpResponse Http::Send(const HttpRequest& request, const HttpReceiver& receiver, std::stop_token stop) {

@@ -50,6 +50,9 @@ struct HttpResponse {
     std::string error;
     // Whether the request had gone out whole before it ended.
     bool wasSent = false;
+    // The address that answered, after any redirect, for messages: without the credentials, the query or the fragment,
+    // which may hold secrets.
+    std::string address;
 
     bool IsSuccess() const { return error.empty() && status / 100 == 2; }
     // For a response that is not a success: its error, or else its status in words.

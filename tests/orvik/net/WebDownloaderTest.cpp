@@ -74,6 +74,24 @@ TEST_F(Downloads, NothingStaleStaysWhenItStartsAgain) {
     EXPECT_TRUE(IsComplete());
 }
 
+TEST_F(Downloads, ABodyWithoutALengthIsWholeWhenItEndsCleanly) {
+    web.Answer("/a.zip", {.body = content, .cutAfter = 100'000, .isChunked = true});
+    EXPECT_EQ(Download(), 200);
+    EXPECT_EQ(downloader.GetErrMsg(), "download interrupted");
+    web.Answer("/a.zip", {.body = content, .isChunked = true});
+    EXPECT_EQ(Download(), 0);
+    EXPECT_EQ(web.Requests().back().headers["Range"], "bytes=100000-");
+    EXPECT_TRUE(IsComplete());
+    EXPECT_EQ(downloader.Progress(), 1);
+
+    // A listed size bounds the file, and may be rounded up.
+    for (const auto& [listed, code] : {std::pair<int64_t, int>{0, 0}, {300'000, 0}, {400'000, 0}, {299'999, -50}}) {
+        downloader.download(web.Url("/a.zip"), mFolder.Path(), false, listed);
+        EXPECT_EQ(downloader.SyncDownLoad(false), code) << listed;
+        EXPECT_EQ(downloader.GetLength(), code == 0 ? 300'000 : listed) << listed;
+    }
+}
+
 TEST_F(Downloads, ARangeThatStopsShortOfTheEndIsNoSuccess) {
     mFolder.Write("a.zip", content.substr(0, 10));
     web.Answer("/a.zip", Part(10, 90));

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "orvik/net/CheckPointMgr.h"
 #include "orvik/net/VendorSDKMgr.h"
 #include "orvik/net/WebRequester.h"
@@ -249,6 +251,48 @@ TEST_F(NetworkTable, TwoDownloadsIntoOneFileAtOnceKeepApart) {
     mNetwork.OnApplicationQuit();
     StepUntil([&] { return !Files::Exists(mFolder / "file.download~"); });
     EXPECT_THAT(Files::ListFiles(mFolder.Path()), ElementsAre("file"));
+    EXPECT_EQ(mFolder.Read("file"), "whole");
+}
+
+TEST_F(NetworkTable, TwoDownloadsIntoOneFileByTwoNamesEachReplaceItWhole) {
+    web.Answer("/first", {.body = std::string(2'000'000, 'A'), .cutAfter = 1000, .pauses = true});
+    web.Serve("/second", std::string(1'000'000, 'B'));
+    std::filesystem::create_directory_symlink(mFolder.Path(), mFolder / "alias");
+    const auto drafts = [&] {
+        std::vector<std::string> names = Files::ListFiles(mFolder.Path());
+        std::erase(names, "file");
+        return names;
+    };
+    // "2000000 A", or what a mixture is made of.
+    const auto runs = [&] {
+        std::string made, content = mFolder.Read("file");
+        for (size_t at = 0, end = 0; at < content.size(); at = end) {
+            end = std::min(content.find_first_not_of(content[at], at), content.size());
+            made += fmt::format("{}{} {}", made.empty() ? "" : ", ", end - at, content[at]);
+        }
+        return made;
+    };
+    Lua("N.httpDownloadTo(web .. '/first', '', patient, home .. '/file', function(code) print('first', code) end)");
+    StepUntil([&] { return drafts().size() == 1 && mFolder.Read(drafts()[0]).size() == 1000; });
+
+    Lua("N.httpDownloadTo(web .. '/second', '', patient, home .. '/alias/file', function(code) print('second', code) "
+        "end)");
+    EXPECT_THAT(AwaitLines(1), ElementsAre("second\t0"));
+    EXPECT_EQ(runs(), "1000000 B");
+    web.Resume();
+    EXPECT_THAT(AwaitLines(1), ElementsAre("first\t0"));
+    EXPECT_EQ(runs(), "2000000 A");
+    EXPECT_THAT(drafts(), ElementsAre());
+}
+
+TEST_F(NetworkTable, ADownloadClearsTheDraftsOfItsFileThatKilledOnesLeft) {
+    web.Serve("/ok", "whole");
+    for (const char* draft : {"file.download~", "file.download~1", "file.download~2", "other.download~1"}) {
+        mFolder.Write(draft, std::string(1000, '?'));
+    }
+    Lua("N.httpDownloadTo(web .. '/ok', '', patient, home .. '/file', print)");
+    EXPECT_THAT(AwaitLines(1), ElementsAre("0"));
+    EXPECT_THAT(Files::ListFiles(mFolder.Path()), ElementsAre("file", "other.download~1"));
     EXPECT_EQ(mFolder.Read("file"), "whole");
 }
 

@@ -154,6 +154,35 @@ TEST_F(Upgrading, ANetInstallOutlastsAServerThatIsDownAndResumesWhatHadArrived) 
     EXPECT_EQ(Home(), TreeOf(3));
 }
 
+TEST_F(Upgrading, ArchivesServedWithoutALengthInstallAndUpgradeUnlessTheyAreCut) {
+    Launch("net");
+    Entries base;
+    for (const auto& [path, content] : TreeOf(1)) base.push_back({path, content});
+    const std::pair<std::string, std::string> archives[] = {
+        {"/base.zip", Zip(base)}, {"/1-2.zip", PackageFrom(1)}, {"/2-3.zip", PackageFrom(2)}};
+    for (const auto& [path, body] : archives) mServer.Answer(path, {.body = body, .isChunked = true});
+    mServer.Answer("/base.zip", {.body = archives[0].second, .cutAfter = 100, .isChunked = true});
+    ExpectAlert("install:200", "Download zipfile Failed retcode:[200]");
+
+    mServer.Answer("/base.zip", {.body = archives[0].second, .isChunked = true});
+    ASSERT_TRUE(Check());
+    EXPECT_THAT(RequestsFor("/base.zip"), ElementsAre("", "bytes=100-"));
+    EXPECT_EQ(Home(), TreeOf(3));
+
+    // Killed after its download: the next start asks past the archive's end.
+    Contents home = TreeOf(2);
+    home["Cache/2-3.zip"] = archives[2].second;
+    for (const bool honoursRanges : {true, false}) {
+        SetHome(home);
+        mServer.Answer("/2-3.zip", {.body = archives[2].second, .honoursRanges = honoursRanges, .isChunked = true});
+        ASSERT_TRUE(Check());
+        EXPECT_EQ(Home(), TreeOf(3));
+        if (honoursRanges) ExpectError("Download breakpoint continue Failed");
+    }
+    const std::string pastTheEnd = fmt::format("bytes={}-", archives[2].second.size());
+    EXPECT_THAT(RequestsFor("/2-3.zip"), ElementsAre("", pastTheEnd, "", pastTheEnd));
+}
+
 TEST_F(Upgrading, APackageLongerThanTheListSaysFailsAndTakesNoMoreRoom) {
     Launch();
     const Reply replies[] = {{.body = std::string(100'000, 'x')},

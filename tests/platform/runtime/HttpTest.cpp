@@ -96,6 +96,14 @@ TEST(Http, ARedirectFromHttpsDownToHttpIsRefused) {
     trustedFile.clear();
 }
 
+TEST(Http, AnErrorStatusNamesTheAddressThatAnsweredWithoutItsSecrets) {
+    HttpServer server;
+    server.Answer("/old", RedirectTo("/missing?token=secret"));
+    const std::string withSecrets = Text::Replace(server.Url("/old?key=secret#part"), "http://", "http://me:secret@");
+    const HttpResponse response = Http::Send({.url = withSecrets});
+    EXPECT_EQ(response.error, "The server at " + server.Url("/missing") + " answered with status 404");
+}
+
 TEST(Http, AReceiverGetsTheRangeAndItsErrorEndsTheExchange) {
     HttpServer server;
     server.Serve("/my file", "0123456789");
@@ -117,8 +125,10 @@ TEST(Http, ABodyKeptInMemoryEndsTheExchangeAtItsLimit) {
     server.Answer("/page", {.body = std::string(2000, 'x'), .status = 500});
     server.Serve("/fits", std::string(1000, 'x'));
     server.Answer("/endless", {.body = std::string(300, 'x'), .isEndless = true});
-    for (const char* path : {"/big", "/page", "/endless"}) {
-        const HttpResponse response = Http::Send({.url = server.Url(path), .largestBody = 1000});
+    // Only its announced length tells: the rest would never come.
+    server.Answer("/announced", {.body = std::string(2000, 'x'), .cutAfter = 10, .stalls = true});
+    for (const char* path : {"/big", "/page", "/endless", "/announced"}) {
+        const HttpResponse response = Http::Send({.url = server.Url(path), .stallSeconds = 5, .largestBody = 1000});
         EXPECT_EQ(response.error, "The answer holds more than 1000 bytes") << path;
         EXPECT_LE(response.body.size(), 1000U);
     }

@@ -102,6 +102,16 @@ struct HttpServer::State {
                                              });
             return;
         }
+        if (reply.isChunked) {
+            // A body that is cut has no last chunk.
+            out.set_chunked_content_provider("application/octet-stream",
+                                             [this, reply](size_t, httplib::DataSink& sink) {
+                                                 if (!Send(reply, sink)) return false;
+                                                 sink.done();
+                                                 return true;
+                                             });
+            return;
+        }
         out.set_content_provider(reply.body.size(), "application/octet-stream",
                                  [this, reply](size_t, size_t, httplib::DataSink& sink) { return Send(reply, sink); });
     }
@@ -110,7 +120,9 @@ struct HttpServer::State {
         const size_t count = std::min(reply.body.size(), reply.cutAfter.value_or(reply.stalls ? 0 : SIZE_MAX));
         sink.write(reply.body.data(), count);
         if (reply.stalls) isEnding.wait(false);
-        return count == reply.body.size();
+        if (!reply.pauses) return count == reply.body.size();
+        isResumed.wait(false);
+        return !isEnding && sink.write(reply.body.data() + count, reply.body.size() - count);
     }
 
     std::string certificate;
@@ -118,6 +130,7 @@ struct HttpServer::State {
     int port = 0;
     std::thread thread;
     std::atomic<bool> isEnding = false;
+    std::atomic<bool> isResumed = false;
 
     std::mutex mutex;
     std::map<std::string, std::function<Reply(const Request&)>> handlers;
@@ -140,6 +153,7 @@ HttpServer::HttpServer(Kind kind) : mState(std::make_unique<State>()) {
 HttpServer::~HttpServer() {
     mState->isEnding = true;
     mState->isEnding.notify_all();
+    Resume();
     mState->owned->stop();
     mState->thread.join();
 }
@@ -164,6 +178,11 @@ void HttpServer::Handle(const std::string& path, std::function<Reply(const Reque
 void HttpServer::ServeFolder(const std::string& folder) {
     const std::lock_guard lock(mState->mutex);
     mState->folder = folder;
+}
+
+void HttpServer::Resume() {
+    mState->isResumed = true;
+    mState->isResumed.notify_all();
 }
 
 std::vector<HttpServer::Request> HttpServer::Requests() const {

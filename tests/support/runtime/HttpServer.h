@@ -32,8 +32,12 @@ public:
         bool honoursRanges = true;
         // The connection is dropped after so many bytes of the body...
         std::optional<size_t> cutAfter;
-        // ...or, with this, stays open and silent from there until the server ends.
+        // ...or, with this, stays open and silent from there until the server ends...
         bool stalls = false;
+        // ...or, with this, sends the rest once Resume is called.
+        bool pauses = false;
+        // The body comes in chunks, without a length.
+        bool isChunked = false;
         // The body comes again and again, without a length, until the client goes.
         bool isEndless = false;
     };
@@ -55,6 +59,8 @@ public:
     void ServeFolder(const std::string& folder);
 
     std::vector<Request> Requests() const;
+    // Lets every reply that pauses go on.
+    void Resume();
 
 private:
     struct State;
