@@ -200,6 +200,24 @@ TEST_F(Playing, VerboseShowsEveryTagAndTheHomeHasADefault) {
     EXPECT_TRUE(Files::Exists(mFolder / "data/orvik/app/game_bg.jpg"));
 }
 
+TEST_F(Playing, AMapThatDrawsNoGroundSaysSoOnStderrWithTheDefaultSettings) {
+    Write("bundles/map_small.object.json", R"({"components": [{"type": "SceneMap", "MapSize": [30, 10],
+        "MapPixelSize": [2048, 512], "ListMapTextureName": ["meadow"], "MapGrid": [{"object": "tile"}]}],
+        "children": [{"name": "tile", "components": [{"type": "MeshRenderer",
+                                                      "materials": [{"shader": "Engine/Unlit"}]}]}]})");
+    Make(R"(function OnMainStart()
+        local map = Orvik.ResourceMgr.GetInstance():LoadObject("map_small"):GetComponent(typeof(Orvik.SceneMap))
+        map:SetSlope(70)
+        print("started")
+    end)");
+    const Outcome outcome = Play("await started\nquit");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(Text::Split(outcome.errors, "draws no ground: its MapPixelSize (2048, 512) is below MaxPixelSize 1024\n")
+                  .size(),
+              2U)
+        << outcome.errors;
+}
+
 TEST_F(Playing, TheToolSaysWhatIsWrongWithItsArguments) {
     struct Case {
         Arguments arguments;
