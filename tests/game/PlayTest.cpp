@@ -228,6 +228,7 @@ TEST_F(Playing, TheToolSaysWhatIsWrongWithItsArguments) {
                           {{"play", "nowhere"}, 1, "nowhere is no packed application"},
                           {{"play", "app", "--size", "wide"}, 2, "WIDTHxHEIGHT"},
                           {{"play", "app", "--step", "nan"}, 2, "--step"},
+                          {{"play", "app", "--input", "missing.txt"}, 2, "--input: File does not exist: missing.txt"},
                           {{"pack", "nowhere", "app"}, 1, "nowhere"}}) {
         const Outcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.exitCode, c.exitCode);
