@@ -15,6 +15,7 @@ using namespace Runtime;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::Not;
 
 // Prints its events, and has local data that only an orderly pause or quit saves.
@@ -190,9 +191,10 @@ TEST_F(Playing, SignalsQuitInOrder) {
 
 TEST_F(Playing, VerboseShowsEveryTagAndTheHomeHasADefault) {
     Write("settings.ini", "[DEBUG]\nCONSOLE=1");
-    Make("function OnMainStart() warn('careful') print('started') end");
+    Make("function OnMainStart() warn('careful') print_tag('NET', 'closed') print('started') end");
     EXPECT_THAT(Play("await started\nquit", {"--verbose"}).errors,
-                AllOf(HasSubstr("[WARN]:"), HasSubstr("careful"), HasSubstr("[LOG]:GameMain Init Over \n")));
+                AllOf(HasSubstr("[WARN]:"), HasSubstr("careful"), HasSubstr("[LOG]:GameMain Init Over \n"),
+                      HasSubstr("][NET]:"), HasSubstr("closed"), Not(HasSubstr("color"))));
     Cleanly(Play("await started\nquit"));
 
     setenv("XDG_DATA_HOME", (mFolder / "data").c_str(), 1);
@@ -216,6 +218,26 @@ TEST_F(Playing, AMapThatDrawsNoGroundSaysSoOnStderrWithTheDefaultSettings) {
                   .size(),
               2U)
         << outcome.errors;
+}
+
+TEST_F(Playing, ARefusedPathIsReportedByItsNameAndReasonAlone) {
+    Make(R"(function OnMainStart()
+        Orvik.LocalDataMgr.GetInstance():SetValue("../elsewhere", "s", "k", "v")
+        print("started")
+    end)");
+    const Outcome outcome = Play("await started\nquit");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.errors, MatchesRegex("\\[..:..:..\\]\\[ERROR\\]:The name \"../elsewhere\" leads out of the folder "
+                                             "\"[^\n]*/home/Locals/\"\n"));
+}
+
+TEST_F(Playing, AMissingScriptFolderIsNamedWithoutAnEmptyErrorLine) {
+    Make(kListeningGame);
+    Cleanly(Play("await started\nquit"));
+    Files::RemoveFolder(mFolder / "home/Runtimes");
+    const Outcome outcome = Play("wait 30\nquit");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.errors, AllOf(HasSubstr("home/Runtimes/Base/State.lua"), Not(HasSubstr("]:\n"))));
 }
 
 TEST_F(Playing, TheToolSaysWhatIsWrongWithItsArguments) {
