@@ -227,8 +227,9 @@ TEST_F(Playing, ARefusedPathIsReportedByItsNameAndReasonAlone) {
     end)");
     const Outcome outcome = Play("await started\nquit");
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_THAT(outcome.errors, MatchesRegex("\\[..:..:..\\]\\[ERROR\\]:The name \"../elsewhere\" leads out of the folder "
-                                             "\"[^\n]*/home/Locals/\"\n"));
+    EXPECT_THAT(outcome.errors,
+                MatchesRegex("\\[..:..:..\\]\\[ERROR\\]:The name \"../elsewhere\" leads out of the folder "
+                             "\"[^\n]*/home/Locals/\"\n"));
 }
 
 TEST_F(Playing, AMissingScriptFolderIsNamedWithoutAnEmptyErrorLine) {
