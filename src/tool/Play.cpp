@@ -8,6 +8,7 @@
 #include "orvik/client/StartUp.h"
 #include "orvik/core/Debugger.h"
 #include "platform/binding/Print.h"
+#include "platform/canvas/text/Markup.h"
 #include "platform/device/FramePacer.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/device/Window.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/media/AudioOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Text.h"
 #include "tool/InputScript.h"
 
 namespace Orvik {
@@ -55,9 +57,22 @@ std::string OpenApplication(const PlayOptions& options) {
     return app.filename();
 }
 
+// The console colours the scripts' own tags; a terminal would show the markup.
+std::string PlainTag(const std::string& tag) {
+    Engine::UI::Markup markup;
+    markup.Read(tag, {}, true);
+    std::string plain;
+    for (const Engine::UI::StyledCharacter& character : markup.Characters()) {
+        if (character.kind == Engine::UI::StyledCharacter::Kind::Plain) Text::Append(plain, character.character);
+    }
+    return plain;
+}
+
 void ShowLog(bool everyTag) {
     Debugger::SetListener([everyTag](const std::string& tag, const std::string&, const std::string& lines) {
-        if (everyTag || tag == Debugger::TAG_ERROR) Write(stderr, lines);
+        if (!everyTag && tag != Debugger::TAG_ERROR) return;
+        const std::string plain = PlainTag(tag);
+        Write(stderr, plain == tag ? lines : Text::Replace(lines, "][" + tag + "]:", "][" + plain + "]:"));
     });
 }
 

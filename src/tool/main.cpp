@@ -67,7 +67,9 @@ void AddPlay(CLI::App& tool, PlayOptions& options) {
             "--step", [&](double seconds) { ReadStep(seconds, options); },
             "Advance the game's clocks by exactly this much a frame, and never sleep")
         ->type_name("SECONDS");
-    play->add_option("--input", options.input, "Play the events of this file or pipe")->type_name("FILE");
+    play->add_option("--input", options.input, "Play the events of this file or pipe")
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("FILE");
     play->add_flag("--verbose", options.verbose, "Show every line that the logger records, not only its errors");
     play->footer(
         std::string(InputScript::kHelp) +

@@ -15,6 +15,7 @@ using namespace Runtime;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::Not;
 
 // Prints its events, and has local data that only an orderly pause or quit saves.
@@ -190,14 +191,54 @@ TEST_F(Playing, SignalsQuitInOrder) {
 
 TEST_F(Playing, VerboseShowsEveryTagAndTheHomeHasADefault) {
     Write("settings.ini", "[DEBUG]\nCONSOLE=1");
-    Make("function OnMainStart() warn('careful') print('started') end");
+    Make("function OnMainStart() warn('careful') print_tag('NET', 'closed') print('started') end");
     EXPECT_THAT(Play("await started\nquit", {"--verbose"}).errors,
-                AllOf(HasSubstr("[WARN]:"), HasSubstr("careful"), HasSubstr("[LOG]:GameMain Init Over \n")));
+                AllOf(HasSubstr("[WARN]:"), HasSubstr("careful"), HasSubstr("[LOG]:GameMain Init Over \n"),
+                      HasSubstr("][NET]:"), HasSubstr("closed"), Not(HasSubstr("color"))));
     Cleanly(Play("await started\nquit"));
 
     setenv("XDG_DATA_HOME", (mFolder / "data").c_str(), 1);
     EXPECT_EQ(Run({"play", "app/", "--headless", "--frames", "1"}).exitCode, 1) << "start-up takes more frames";
     EXPECT_TRUE(Files::Exists(mFolder / "data/orvik/app/game_bg.jpg"));
+}
+
+TEST_F(Playing, AMapThatDrawsNoGroundSaysSoOnStderrWithTheDefaultSettings) {
+    Write("bundles/map_small.object.json", R"({"components": [{"type": "SceneMap", "MapSize": [30, 10],
+        "MapPixelSize": [2048, 512], "ListMapTextureName": ["meadow"], "MapGrid": [{"object": "tile"}]}],
+        "children": [{"name": "tile", "components": [{"type": "MeshRenderer",
+                                                      "materials": [{"shader": "Engine/Unlit"}]}]}]})");
+    Make(R"(function OnMainStart()
+        local map = Orvik.ResourceMgr.GetInstance():LoadObject("map_small"):GetComponent(typeof(Orvik.SceneMap))
+        map:SetSlope(70)
+        print("started")
+    end)");
+    const Outcome outcome = Play("await started\nquit");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(Text::Split(outcome.errors, "draws no ground: its MapPixelSize (2048, 512) is below MaxPixelSize 1024\n")
+                  .size(),
+              2U)
+        << outcome.errors;
+}
+
+TEST_F(Playing, ARefusedPathIsReportedByItsNameAndReasonAlone) {
+    Make(R"(function OnMainStart()
+        Orvik.LocalDataMgr.GetInstance():SetValue("../elsewhere", "s", "k", "v")
+        print("started")
+    end)");
+    const Outcome outcome = Play("await started\nquit");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.errors,
+                MatchesRegex("\\[..:..:..\\]\\[ERROR\\]:The name \"../elsewhere\" leads out of the folder "
+                             "\"[^\n]*/home/Locals/\"\n"));
+}
+
+TEST_F(Playing, AMissingScriptFolderIsNamedWithoutAnEmptyErrorLine) {
+    Make(kListeningGame);
+    Cleanly(Play("await started\nquit"));
+    Files::RemoveFolder(mFolder / "home/Runtimes");
+    const Outcome outcome = Play("wait 30\nquit");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.errors, AllOf(HasSubstr("home/Runtimes/Base/State.lua"), Not(HasSubstr("]:\n"))));
 }
 
 TEST_F(Playing, TheToolSaysWhatIsWrongWithItsArguments) {
@@ -210,6 +251,7 @@ TEST_F(Playing, TheToolSaysWhatIsWrongWithItsArguments) {
                           {{"play", "nowhere"}, 1, "nowhere is no packed application"},
                           {{"play", "app", "--size", "wide"}, 2, "WIDTHxHEIGHT"},
                           {{"play", "app", "--step", "nan"}, 2, "--step"},
+                          {{"play", "app", "--input", "missing.txt"}, 2, "--input: File does not exist: missing.txt"},
                           {{"pack", "nowhere", "app"}, 1, "nowhere"}}) {
         const Outcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.exitCode, c.exitCode);

@@ -1,6 +1,7 @@
 #include "orvik/core/ConfigFile.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "orvik/core/Debugger.h"
 #include "platform/runtime/Files.h"
@@ -18,6 +19,12 @@ std::string AsOneLine(std::string text) {
         std::ranges::replace_if(text, isBreak, ' ');
     }
     return text;
+}
+
+// Stores are read from the upgrade worker too.
+std::mutex& MissLock() {
+    static auto& lock = *new std::mutex;
+    return lock;
 }
 
 }  // namespace
@@ -59,9 +66,16 @@ void ConfigFile::open_string(const std::string& sections) {
 std::string ConfigFile::GetString(const std::string& sectionName, const std::string& key,
                                   const std::string& defaultValue) const {
     const Section* section = mSections.Find(sectionName);
-    if (!section) Debugger::Warn("not contain section:" + sectionName);
+    if (!section && IsFirstMiss(sectionName)) Debugger::Warn("not contain section:" + sectionName);
     const std::string* value = section ? section->Find(key) : nullptr;
     return value ? *value : defaultValue;
+}
+
+bool ConfigFile::IsFirstMiss(const std::string& sectionName) const {
+    // A warning that nobody could see does not count.
+    if (!Debugger::Active) return false;
+    const std::scoped_lock locked(MissLock());
+    return mMissedSections.insert(sectionName).second;
 }
 
 int ConfigFile::GetInt(const std::string& sectionName, const std::string& key, int defaultValue) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 #include <string>
 
@@ -25,6 +26,7 @@ public:
     void open(std::span<const uint8_t> bytes);
     void open_string(const std::string& sections);
 
+    // A missing section is warned of once, while the console is open: a board may read it in every frame.
     std::string GetString(const std::string& sectionName, const std::string& key,
                           const std::string& defaultValue) const;
     // A value that is no whole number gives 0, not the default.
@@ -50,9 +52,12 @@ public:
     void setFileName(std::string fileName) { mFileName = std::move(fileName); }
 
 private:
+    bool IsFirstMiss(const std::string& sectionName) const;
+
     OrderedMap<std::string, Section> mSections;
     std::string mFileName;
     std::string mUnreadFileName;
+    mutable std::set<std::string> mMissedSections;
 };
 
 }  // namespace Orvik

@@ -69,7 +69,8 @@ std::string Join(std::string_view folder, std::string_view name) {
 std::string JoinInside(std::string_view folder, std::string_view name) {
     const bool leaves = name.starts_with('/') || name.find('\\') != std::string_view::npos ||
                         name.find('\0') != std::string_view::npos || Text::Contains(fmt::format("/{}/", name), "/../");
-    if (leaves) throw IoError(fmt::format("The name \"{}\" leads out of the folder \"{}\"", name, folder));
+    // Without a trace: the message says all, and a refusal would only ever point here.
+    if (leaves) throw IoError(fmt::format("The name \"{}\" leads out of the folder \"{}\"", name, folder), "");
     return Join(folder, name);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/canvas/controls/Button.h"
 #include "platform/engine/PlayerSettings.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Text.h"
 #include "support/script/ScriptTest.h"
 #include "support/upgrade/UpgradeTest.h"
 
@@ -179,6 +180,14 @@ TEST_F(Console, TheUpgradeBoardSetsItsSwitchesAndListsTheBundlesUsed) {
                 AllOf(StartsWith("\nBundleAssets/"), EndsWith("\nBundleAssets/base/stone/stone\n")));
     Hit({200, 409});
     EXPECT_NE(Alert(), "");
+}
+
+TEST_F(Console, TheUpgradeBoardWarnsOnceOfItsMissingSection) {
+    Open();
+    Choose(kUpgrade);
+    Step(90);
+    const std::string warnings = Debugger::GetTagMessage("WARN");
+    EXPECT_EQ(Text::Split(warnings, "not contain section:UPGRADE_INFO\n").size(), 2U) << warnings;
 }
 
 TEST_F(Console, TheSystemBoardReachesTheScriptsAndCollects) {

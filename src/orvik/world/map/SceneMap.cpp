@@ -89,9 +89,10 @@ void SceneMap::SetSlope(float value) {
 void SceneMap::LayOutTiles() {
     const int columns = ToInt(MapPixelSize.x / MaxPixelSize), rows = ToInt(MapPixelSize.y / MaxPixelSize);
     if (columns <= 0 || rows <= 0) {
-        // Said once: the map lays its tiles out when it wakes and again at every slope.
+        // Said once: the map lays its tiles out when it wakes and again at every slope. An error, since a warning
+        // is kept only while the console is open, and the author of the map would never hear of it.
         if (!mListMapRender.empty() && !std::exchange(mToldOfNoGround, true)) {
-            Debugger::Warn(
+            Debugger::Error(
                 fmt::format("SceneMap[{}] draws no ground: its MapPixelSize ({}, {}) is below MaxPixelSize {}", Name(),
                             MapPixelSize.x, MapPixelSize.y, MaxPixelSize));
         }

@@ -154,7 +154,6 @@ TEST_F(Map, ATileLoadsWhenAPointLiesInsideIt) {
 }
 
 TEST_F(Map, AMapPictureSmallerThanATileDrawsNoGroundAndSaysSoOnce) {
-    Debugger::Active = true;
     SpawnMap({"1"});
     AddTexture("meadow");
     const SceneObject& root = Spawn(R"({"name": "meadows", "components": [{"type": "SceneMap", "MapSize": [30, 10],
@@ -166,11 +165,10 @@ TEST_F(Map, AMapPictureSmallerThanATileDrawsNoGroundAndSaysSoOnce) {
     map.UpdateMapRender({5, 0, 5});
 
     EXPECT_FALSE(Require(root.GetComponentInChildren<MeshRenderer>()).Enabled());
-    const std::string warnings = Debugger::GetTagMessage("WARN");
-    EXPECT_THAT(warnings,
-                testing::HasSubstr(
-                    "SceneMap[meadows] draws no ground: its MapPixelSize (2048, 512) is below MaxPixelSize 1024"));
-    EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << "the map without tiles says nothing, the other says it once";
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(
+                    "SceneMap[meadows] draws no ground: its MapPixelSize (2048, 512) is below MaxPixelSize 1024"))
+        << "the map without tiles says nothing, the other says it once";
 }
 
 }  // namespace
