@@ -48,6 +48,23 @@ double Seconds(const std::function<void()>& work, int runs, const std::function<
     return best;
 }
 
+Pair Seconds(const Side& first, const Side& second, int runs) {
+    Pair best{INFINITY, INFINITY};
+    const auto measure = [](const Side& side, double& fastest) {
+        fastest = std::min(fastest, Seconds(side.work, 1, side.prepare));
+    };
+    for (int run = 0; run < runs; ++run) {
+        if (run % 2 == 0) {
+            measure(first, best.first);
+            measure(second, best.second);
+        } else {
+            measure(second, best.second);
+            measure(first, best.first);
+        }
+    }
+    return best;
+}
+
 int64_t Allocations(const std::function<void()>& work) {
     const int64_t before = allocations;
     work();

@@ -14,6 +14,24 @@ namespace Bench {
 // The best of several runs of `work`. `prepare` runs before each, off the clock.
 double Seconds(const std::function<void()>& work, int runs = 5, const std::function<void()>& prepare = {});
 
+// One side of a comparison. `prepare` runs before each run of `work`, off the clock, and also serves to bring the
+// scene into this side's state.
+struct Side {
+    std::function<void()> work;
+    std::function<void()> prepare;
+};
+
+struct Pair {
+    double first;
+    double second;
+
+    double Ratio() const { return first / second; }
+};
+
+// The best of several runs of each side. The two sides take turns, the one that goes first changing each round, so
+// that a burst of load on the machine falls on both rather than on one. Every ratio is measured so.
+Pair Seconds(const Side& first, const Side& second, int runs = 5);
+
 // How often operator new was called meanwhile, on any thread.
 int64_t Allocations(const std::function<void()>& work);
 

@@ -70,12 +70,11 @@ TEST_F(BindingBench, CallsFromScripts) {
     ByHand::Publish(mState->Top(), meter);
 
     const auto compare = [&](const char* what, const char* statement) {
-        const auto seconds = [&](const char* object) {
-            return Bench::Seconds(
-                [&] { Lua(fmt::format("local o = {} for i = 1, {} do {} end", object, kCalls, statement)); });
+        const auto loop = [&](const char* object) -> Bench::Side {
+            return {[=, this] { Lua(fmt::format("local o = {} for i = 1, {} do {} end", object, kCalls, statement)); }};
         };
-        Bench::Report(fmt::format("{}, against a binding by hand", what), seconds("bound") / seconds("byHand"),
-                      Bench::AtMost(1.5));
+        Bench::Report(fmt::format("{}, against a binding by hand", what),
+                      Bench::Seconds(loop("bound"), loop("byHand")).Ratio(), Bench::AtMost(1.5));
     };
     compare("a method call", "o:Tick(1)");
     compare("an inherited method call", "o:Add(1)");
@@ -88,22 +87,23 @@ TEST_F(BindingBench, EventsIntoScripts) {
     const Ref<LuaFunction> handler = mState->GetFunction("OnEvent");
     const Value key = "E_TICK";
     const Value::Array arguments{1.5};
-    const double bound = Bench::Seconds([&] {
+    const auto bound = [&] {
         for (int i = 0; i < kCalls; ++i) handler->Call(key, Spread{arguments});
-    });
+    };
 
     lua_State* L = mState->Top();
     lua_getglobal(L, "OnEvent");
     const int reference = luaL_ref(L, LUA_REGISTRYINDEX);
-    const double bare = Bench::Seconds([&] {
+    const auto bare = [&] {
         for (int i = 0; i < kCalls; ++i) {
             lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
             lua_pushstring(L, "E_TICK");
             lua_pushnumber(L, 1.5);
             lua_pcall(L, 2, 0, 0);
         }
-    });
-    Bench::Report("an event into Lua, against a bare protected call", bound / bare, Bench::AtMost(3));
+    };
+    Bench::Report("an event into Lua, against a bare protected call", Bench::Seconds({bound}, {bare}).Ratio(),
+                  Bench::AtMost(3));
 }
 
 }  // namespace

@@ -67,21 +67,19 @@ TEST_F(CanvasBench, OneChangedLabel) {
     AddWidgets();
     RunFrame();
     const auto graphics = Root().sceneObject().GetComponentsInChildren<Graphic>();
-    const double full = Bench::Seconds(
-        [&] {
-            for (Graphic* graphic : graphics) graphic->SetAllDirty();
-            RunFrame();
-        },
-        50);
+    const auto full = [&] {
+        for (Graphic* graphic : graphics) graphic->SetAllDirty();
+        RunFrame();
+    };
     int count = 0;
-    const double one = Bench::Seconds(
-        [&] {
-            mLabels[100]->SetText(fmt::format("Sword of <color=orange>Dawn</color> +{}", ++count));
-            RunFrame();
-        },
-        50);
-    Bench::Report("500 widgets: a frame that rebuilds all, ms", full * 1000);
-    Bench::Report("500 widgets: a frame with one changed label / with all rebuilt", one / full, Bench::AtMost(0.05));
+    const auto one = [&] {
+        mLabels[100]->SetText(fmt::format("Sword of <color=orange>Dawn</color> +{}", ++count));
+        RunFrame();
+    };
+    const Bench::Pair seconds = Bench::Seconds({one}, {full}, 50);
+    Bench::Report("500 widgets: a frame that rebuilds all, ms", seconds.second * 1000);
+    Bench::Report("500 widgets: a frame with one changed label / with all rebuilt", seconds.Ratio(),
+                  Bench::AtMost(0.05));
 }
 
 TEST_F(CanvasBench, SpritesOfOneAtlas) {
@@ -95,12 +93,12 @@ TEST_F(CanvasBench, HostileTexts) {
     auto& label = AddCell(0).AddComponent<Text>();
     double worst = 0;
     for (const std::string_view piece : {"<", "<b>", "<color=#", "（", "a-", "word "}) {
-        const auto secondsFor = [&](size_t repeats) {
+        const auto measuring = [&](size_t repeats) -> Bench::Side {
             std::string text;
             for (size_t i = 0; i < repeats; ++i) text += piece;
-            return Bench::Seconds([&] { Bench::Keep(label.HeightOf(text)); }, 20);
+            return {[&, text] { Bench::Keep(label.HeightOf(text)); }};
         };
-        worst = std::max(worst, secondsFor(2000) / secondsFor(200));
+        worst = std::max(worst, Bench::Seconds(measuring(2000), measuring(200), 20).Ratio());
     }
     Bench::Report("laying out a text ten times as long, worst case", worst, Bench::AtMost(20));
 }

@@ -28,17 +28,29 @@ protected:
             model.GetComponent<SkinnedMeshRenderer>()->SetSharedMesh(mBody);
             mHeads.emplace_back(model.transform().Find("head"));
         }
+        mShown = mHeads.size();
     }
 
     // Reading the pixels waits for the driver.
     void DrawNextPose() {
         Step();
-        for (Transform* head : mHeads) head->SetLocalEulerAngles({0, 0, 30 * std::sin(Time::ScaledTime())});
+        for (size_t i = 0; i < mShown; ++i) mHeads[i]->SetLocalEulerAngles({0, 0, 30 * std::sin(Time::ScaledTime())});
         Bench::Keep(Graphics::DrawScreen().ReadPixels());
+    }
+
+    // Drawing with the first `count` models shown, and the others inactive.
+    Bench::Side Drawing(size_t count) {
+        const auto show = [this, count] {
+            for (size_t i = 0; i < mHeads.size(); ++i) mHeads[i]->Parent()->sceneObject().SetActive(i < count);
+            mShown = count;
+            Step();
+        };
+        return {[this] { DrawNextPose(); }, show};
     }
 
     Ref<Mesh> mBody = ShapeMesh(Shape::Capsule)->Copy();
     std::vector<Handle<Transform>> mHeads;
+    size_t mShown = 0;
 };
 
 TEST_F(Rendering, AStillSceneAllocatesNothing) {
@@ -59,11 +71,9 @@ TEST_F(Rendering, AStillSceneAllocatesNothing) {
 }
 
 TEST_F(Rendering, SkinnedModelsCostInProportionToTheirNumber) {
-    AddModels(100);
-    const double hundred = Bench::Seconds([this] { DrawNextPose(); }, 15);
     AddModels(1000);
-    const double thousand = Bench::Seconds([this] { DrawNextPose(); }, 15);
-    Bench::Report("skinning and drawing 1,000 moving models / 100", thousand / hundred, Bench::AtMost(12));
+    Bench::Report("skinning and drawing 1,000 moving models / 100",
+                  Bench::Seconds(Drawing(1000), Drawing(100), 15).Ratio(), Bench::AtMost(12));
 }
 
 }  // namespace

@@ -9,26 +9,44 @@ namespace {
 class Motion : public EngineTest {
 protected:
     void AddRunners(int total) {
-        for (; mRunners < total; ++mRunners) {
+        while (std::ssize(mRunners) < total) {
             SceneObject& runner = mRunner->Root().Instantiate();
-            const int column = mRunners % 40, row = mRunners / 40;
+            const int column = static_cast<int>(mRunners.size() % 40), row = static_cast<int>(mRunners.size() / 40);
             runner.transform().SetPosition({column, 0, row});
-            runner.GetComponent<Animator>()->Play("run", static_cast<float>(column) / 40);
+            mRunners.emplace_back(&runner);
+            Run(runner, column);
         }
+    }
+
+    // Ten frames with the first `count` runners running, and the others inactive.
+    Bench::Side Running(int count) {
+        const auto show = [this, count] {
+            for (int i = 0; i < std::ssize(mRunners); ++i) {
+                if (mRunners[i]->IsActive() == (i < count)) continue;
+                mRunners[i]->SetActive(i < count);
+                if (i < count) Run(*mRunners[i], i % 40);
+            }
+            // Frames grow dearer for a while after colliders come back; this waits that out.
+            Step(30);
+        };
+        return {[] { Step(10); }, show};
+    }
+
+    static void Run(SceneObject& runner, int column) {
+        runner.GetComponent<Animator>()->Play("run", static_cast<float>(column) / 40);
     }
 
     Ref<Template> mRunner = ReadTemplate(R"({"model": {"asset": "ava_default_model"}, "components": [
         {"type": "Animator", "controller": {"asset": "ava_default_states"}}, {"type": "CapsuleCollider"}]})");
-    int mRunners = 0;
+    std::vector<Handle<SceneObject>> mRunners;
 };
 
 TEST_F(Motion, AnimatedModelsCostInProportionToTheirNumber) {
-    AddRunners(100);
-    const double hundred = Bench::Seconds([] { Step(10); }, 30);
     AddRunners(1000);
-    const double thousand = Bench::Seconds([] { Step(10); }, 30);
-    Bench::Report("animating 1,000 models / 100", thousand / hundred, Bench::AtMost(12));
-    Bench::Report("milliseconds a frame for 1,000 animated models", thousand * 100);
+    const Bench::Pair seconds = Bench::Seconds(Running(1000), Running(100), 30);
+    Bench::Report("animating 1,000 models / 100", seconds.Ratio(), Bench::AtMost(12));
+    Bench::Report("milliseconds a frame for 1,000 animated models", seconds.first * 100);
+    Running(1000).prepare();
     const double ray = Bench::Seconds([] { Bench::Keep(Physics::Raycast({{20, 9, 0}, {0, -1, 1}})); }, 30);
     Bench::Report("milliseconds for a ray among 1,000 colliders", ray * 1000);
 }

@@ -20,17 +20,17 @@ constexpr size_t kMegabyte = 1 << 20;
 
 // How much longer 4 MB of `piece` take to empty than 1 MB.
 double Growth(const std::string& piece, const std::function<void(CDataBuffer&)>& takeOne) {
-    const auto secondsFor = [&](size_t size) {
-        CDataBuffer buffer;
-        const auto fill = [&] {
-            while (buffer.getSize() < size) buffer.write(piece);
-        };
+    CDataBuffer large, small;
+    const auto emptying = [&](CDataBuffer& buffer, size_t size) -> Side {
         const auto empty = [&] {
             while (buffer.getSize() > 0) takeOne(buffer);
         };
-        return Seconds(empty, 25, fill);
+        const auto fill = [&, size] {
+            while (buffer.getSize() < size) buffer.write(piece);
+        };
+        return {empty, fill};
     };
-    return secondsFor(4 * kMegabyte) / secondsFor(kMegabyte);
+    return Seconds(emptying(large, 4 * kMegabyte), emptying(small, kMegabyte), 25).Ratio();
 }
 
 using Network = NetTest;

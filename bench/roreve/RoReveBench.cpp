@@ -57,10 +57,10 @@ TEST(RoReve, Extraction) {
     const std::string zip = WriteZip(folder / "base.zip", entries), out = folder / "out";
 
     const auto clear = [&] { Files::RemoveFolder(out); };
-    const double ours =
-        Seconds([&] { EXPECT_EQ(KvFileExtract(zip.c_str(), out.c_str(), nullptr, nullptr), 0); }, 3, clear);
-    const double theirs = Seconds([&] { Shell(fmt::format("unzip -q {} -d {}", zip, out)); }, 3, clear);
-    Report("extracting 5,000 files (200 MB): time against unzip -q", ours / theirs, AtMost(0.5));
+    const Pair seconds =
+        Seconds({[&] { EXPECT_EQ(KvFileExtract(zip.c_str(), out.c_str(), nullptr, nullptr), 0); }, clear},
+                {[&] { Shell(fmt::format("unzip -q {} -d {}", zip, out)); }, clear}, 3);
+    Report("extracting 5,000 files (200 MB): time against unzip -q", seconds.Ratio(), AtMost(0.5));
 }
 
 TEST(RoReve, PatchOfAScript) {

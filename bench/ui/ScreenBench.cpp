@@ -59,9 +59,8 @@ TEST_F(ScreenBench, OneChangedLabel) {
     UILabel& label = Require(As<UILabel>(mGraphics[201]));
     int count = 0;
     const auto change = [&] { label.SetText(fmt::format("Sword of <color=orange>Dawn</color> +{}", ++count)); };
-    const double all = Bench::Seconds([&] { markAll(), RunFrame(); }, 50);
-    const double one = Bench::Seconds([&] { change(), RunFrame(); }, 50);
-    Bench::Report("a view of 500 widgets: one changed label / all rebuilt", one / all, Bench::AtMost(0.05));
+    const Bench::Pair seconds = Bench::Seconds({[&] { change(), RunFrame(); }}, {[&] { markAll(), RunFrame(); }}, 50);
+    Bench::Report("a view of 500 widgets: one changed label / all rebuilt", seconds.Ratio(), Bench::AtMost(0.05));
 }
 
 TEST_F(ScreenBench, SpritesOfOneAtlas) {
@@ -77,12 +76,12 @@ TEST_F(ScreenBench, HostileChat) {
     double worst = 0;
     for (const std::string_view piece :
          {"{", "{face@a}", "<u=", "<u=a v=1>", "<u=a v=1>x</u>", "<u=a v=v=>", "<quad=", "<quad=a width="}) {
-        const auto secondsFor = [&](size_t repeats) {
+        const auto showing = [&](size_t repeats) -> Bench::Side {
             std::string text;
             for (size_t i = 0; i < repeats; ++i) text += piece;
-            return Bench::Seconds([&] { label.SetText(text), Step(); }, 5, [&] { label.SetText(""), Step(); });
+            return {[&, text] { label.SetText(text), Step(); }, [&] { label.SetText(""), Step(); }};
         };
-        worst = std::max(worst, secondsFor(50'000) / secondsFor(5'000));
+        worst = std::max(worst, Bench::Seconds(showing(50'000), showing(5'000)).Ratio());
     }
     Bench::Report("a label's text ten times as long, worst case", worst, Bench::AtMost(20));
 }

@@ -19,13 +19,15 @@ TEST_F(World, PathSearch) {
         CellPath path;
 
         // From the near edge to the far one, fanning out.
-        const auto measure = [](const auto& search) {
-            return Bench::Seconds([&] {
+        const auto searching = [](const auto& search) -> Bench::Side {
+            return {[=] {
                 for (int x = 0; x < kSide; x += kSide / kSearches) search(x, 0, kSide - 1 - x, kSide - 1);
-            });
+            }};
         };
-        plainSeconds += measure([&](auto... ends) { Bench::Keep(plain.Find(ends...)); });
-        seconds += measure([&](auto... ends) { finder.FindingPath(ends..., path); });
+        const Bench::Pair both = Bench::Seconds(searching([&](auto... ends) { Bench::Keep(plain.Find(ends...)); }),
+                                                searching([&](auto... ends) { finder.FindingPath(ends..., path); }));
+        plainSeconds += both.first;
+        seconds += both.second;
     }
     Bench::Report("plain search / path finder, 256 x 256 cells", plainSeconds / seconds, Bench::AtLeast(2));
 }
@@ -35,20 +37,26 @@ TEST_F(World, WalkingAvatars) {
     std::vector<Vector3> laps;
     for (int i = 0; i < 200; ++i) laps.emplace_back(i % 2 ? 10 : 14, 0, 10);
 
-    const auto add = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            AvatarMotion& motion = SpawnAvatar("walker", laps.back()).Motion();
-            motion.UseAction = motion.UseStateTrack = true;
-            motion.AddSubPathPoint(laps, {});
-        }
-        StepSeconds(1);
-    };
+    std::vector<Handle<SceneObject>> walkers;
+    for (int i = 0; i < 1000; ++i) {
+        AvatarController& walker = SpawnAvatar("walker", laps.back());
+        AvatarMotion& motion = walker.Motion();
+        motion.UseAction = motion.UseStateTrack = true;
+        motion.AddSubPathPoint(laps, {});
+        walkers.emplace_back(&walker.sceneObject());
+    }
     const auto frames = [] { Step(40); };
+    // The first `count` walk; the others are inactive.
+    const auto walking = [&](size_t count) -> Bench::Side {
+        return {frames, [&walkers, count] {
+                    for (size_t i = 0; i < walkers.size(); ++i) walkers[i]->SetActive(i < count);
+                    StepSeconds(1);
+                }};
+    };
 
-    add(100);
-    const double hundred = Bench::Seconds(frames, 20);
-    add(900);
-    Bench::Report("1,000 walking avatars / 100", Bench::Seconds(frames, 20) / hundred, Bench::AtMost(12));
+    Bench::Report("1,000 walking avatars / 100", Bench::Seconds(walking(1000), walking(100), 20).Ratio(),
+                  Bench::AtMost(12));
+    walking(1000).prepare();
     Bench::Report("allocations while 1,000 avatars walk 40 frames", static_cast<double>(Bench::Allocations(frames)),
                   Bench::AtMost(0));
 }

@@ -24,6 +24,13 @@ function Binding.ValueType(name, fields)
         return rawget(class, key)
     end
 
+    -- A value's fields are its own, so setting one never comes here; a property is worked out from them. The tail call
+    -- makes the error point at the script's line.
+    function class.__newindex(value, key, new)
+        if properties[key] then return assert(false, string.format("%s.%s: cannot be set", name, tostring(key))) end
+        rawset(value, key, new)
+    end
+
     function class.__eq(a, b)
         for _, field in ipairs(fields) do
             if a[field] ~= b[field] then return false end

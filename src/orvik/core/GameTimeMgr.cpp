@@ -12,7 +12,8 @@ constexpr int kFrameRate = 30;
 
 struct {
     std::atomic<float> time = 0;
-    float unscaledTime = 0;
+    // In full, for the same reason as Time::RealSecondsSinceStartup.
+    double unscaledTime = 0;
     float deltaTime = 0;
     float unscaleDeltaTime = 0;
     float timeScale = 1;
@@ -43,7 +44,7 @@ float GameTimeMgr::Time() {
 }
 
 float GameTimeMgr::UnscaledTime() {
-    return GameMain::Instance() ? stored.unscaledTime : Engine::Time::RealtimeSinceStartup();
+    return GameMain::Instance() ? static_cast<float>(stored.unscaledTime) : Engine::Time::RealtimeSinceStartup();
 }
 
 float GameTimeMgr::StoredTime() {
@@ -51,8 +52,8 @@ float GameTimeMgr::StoredTime() {
 }
 
 void GameTimeMgr::UpdateTimeFactor() {
-    const float now = Engine::Time::RealtimeSinceStartup();
-    stored.unscaleDeltaTime = Clamp01(now - std::exchange(stored.unscaledTime, now));
+    const double now = Engine::Time::RealSecondsSinceStartup();
+    stored.unscaleDeltaTime = Clamp01(static_cast<float>(now - std::exchange(stored.unscaledTime, now)));
     stored.deltaTime = Engine::Time::DeltaTime();
     stored.time = Engine::Time::ScaledTime();
 }

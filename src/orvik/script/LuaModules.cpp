@@ -12,9 +12,9 @@ namespace {
 
 using namespace Binding;
 
-// A folder belongs to every group whose name is anywhere in its key.
 constexpr std::string_view kScriptFolder = "Runtimes/";
 
+// A folder belongs to every group whose name is anywhere in its key.
 constexpr const char* kGroups[] = {"Lua.datas",  "Lua.define", "Lua.protols", "Lua.tools",
                                    "Lua.global", "Lua.struct", "Lua.model",   "Lua.works"};
 

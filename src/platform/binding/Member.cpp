@@ -58,9 +58,10 @@ int Member::Call(lua_State* L) const {
         const Overload& chosen = overloads.size() == 1 && Takes(overloads[0], count) ? overloads[0] : Choose(stack);
         return chosen.thunk(stack, chosen.function);
     } catch (const std::exception& error) {
-        const std::string explanation = Explain(error, count);
+        const std::string explanation = Explain(error, count, ShownName(L));
         lua_settop(L, 0);
-        luaL_where(L, 1);
+        // The look-up in Lua that calls a stand-in is not the script's own line.
+        luaL_where(L, IsStandIn() ? 2 : 1);
         lua_pushlstring(L, explanation.data(), explanation.size());
         lua_concat(L, 2);
         return kFailed;
@@ -93,8 +94,16 @@ void Member::RejectArguments(Stack stack) const {
     throw Error(fmt::format("expected {}, got ({})", fmt::join(expected, " or "), fmt::join(given, ", ")));
 }
 
-std::string Member::Explain(const std::exception& error, int argumentCount) const {
-    const std::string member = className.empty() ? name : className + "." + name;
+std::string Member::ShownName(lua_State* L) const {
+    const int keyType = lua_type(L, 2);
+    if (!IsStandIn() || (keyType != LUA_TSTRING && keyType != LUA_TNUMBER)) return name;
+    size_t length = 0;
+    const char* key = lua_tolstring(L, 2, &length);
+    return {key, length};
+}
+
+std::string Member::Explain(const std::exception& error, int argumentCount, const std::string& shownName) const {
+    const std::string member = className.empty() ? shownName : className + "." + shownName;
     const auto* argument = dynamic_cast<const ArgumentError*>(&error);
     if (argument && argument->index == 1 && role == Role::Method) {
         const bool isWrongType = std::string_view(error.what()).starts_with("expected");

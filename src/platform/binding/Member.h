@@ -53,7 +53,11 @@ private:
     int Call(lua_State* L) const;
     const Overload& Choose(Stack stack) const;
     [[noreturn]] void RejectArguments(Stack stack) const;
-    std::string Explain(const std::exception& error, int argumentCount) const;
+    // The name that the script used: a stand-in's is the key that it was given.
+    std::string ShownName(lua_State* L) const;
+    std::string Explain(const std::exception& error, int argumentCount, const std::string& shownName) const;
+    // ".gui" and ".sui" stand in for every name that the class does not have.
+    bool IsStandIn() const { return name == ".gui" || name == ".sui"; }
     bool HasSelf() const { return role == Role::Method || role == Role::Getter || role == Role::Setter; }
 };
 

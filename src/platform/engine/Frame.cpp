@@ -57,6 +57,7 @@ void Frame::Step(double seconds) {
     Clock::Step(seconds);
     AdvanceTime(seconds, seconds);
     Time::sStartedAt = Clock::Now() - Time::sUnscaledTime;
+    Time::sIsStepped = true;
     RunPasses();
 }
 

@@ -239,5 +239,22 @@ TEST_F(Bindings, TheValueTypesAgreeWithTheEngine) {
     )");
 }
 
+TEST_F(Bindings, AValueTypesPropertiesCannotBeSetButItsFieldsAndFurtherOnesCan) {
+    Lua(R"(
+        local v, area = Vector3.New(3, 4, 0), Rect.New(0, 0, 2, 2)
+        local refusals = {}
+        for _, set in ipairs{function() v.magnitude = 1 end, function() v.normalized = Vector3.up end,
+                             function() area.center = Vector2.zero end} do
+            refusals[#refusals + 1] = select(2, pcall(set))
+        end
+        assert(table.concat(refusals, "|") ==
+               "test:4: Vector3.magnitude: cannot be set|test:4: Vector3.normalized: cannot be set|" ..
+               "test:5: Rect.center: cannot be set", table.concat(refusals, "|"))
+        v.x, v.y, v.label = 6, 8, "far"
+        assert(v.magnitude == 10 and v.normalized == Vector3.New(0.6, 0.8, 0) and v.label == "far")
+        assert(area.center == Vector2.one)
+    )");
+}
+
 }  // namespace
 }  // namespace Binding

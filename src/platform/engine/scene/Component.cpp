@@ -1,5 +1,7 @@
 #include "platform/engine/scene/Component.h"
 
+#include <fmt/core.h>
+
 #include "platform/engine/scene/Fields.h"
 #include "platform/engine/scene/RectTransform.h"
 
@@ -16,7 +18,8 @@ Transform& Component::transform() const {
 }
 
 RectTransform& Component::rectTransform() const {
-    return Require(transform().AsRect());
+    if (RectTransform* rect = transform().AsRect()) return *rect;
+    throw Error(fmt::format("\"{}\" has a plain Transform, not a RectTransform", Name()));
 }
 
 const std::string& Component::Name() const {

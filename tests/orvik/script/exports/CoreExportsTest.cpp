@@ -30,6 +30,19 @@ TEST_F(CoreFromLua, TimersAndDates) {
     EXPECT_THAT(TakePrinted(), ElementsAre("unscaled\t0", "true"));
 }
 
+TEST_F(CoreFromLua, OnAFixedStepRealAndGameTimeTimersFireOnTheSameFrames) {
+    Lua(R"(
+        local timers = Orvik.GameTimeMgr.GetInstance().Timers
+        frames = {[true] = {}, [false] = {}}
+        for _, real in ipairs{true, false} do
+            timers:Add(0.1, function() table.insert(frames[real], Engine.Time.frameCount) end, real, -1)
+        end)");
+    Step(60, 0.05);
+    Lua(R"(
+        local real, game = table.concat(frames[true], " "), table.concat(frames[false], " ")
+        assert(#frames[false] == 20 and real == game, real .. " against " .. game))");
+}
+
 TEST_F(CoreFromLua, MessagesReachLuaFunctionsUntilTheyAreRemoved) {
     Lua(R"(
         local bus = Orvik.MessageMgr.GetInstance()

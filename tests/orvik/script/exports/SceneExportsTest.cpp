@@ -31,5 +31,18 @@ TEST_F(SceneExports, AScriptBuildsSearchesAndDestroysObjects) {
     )");
 }
 
+TEST_F(SceneExports, AComponentThatNeedsARectangleOnAPlainTransformSaysSo) {
+    StartScripts();
+    Lua(R"(
+        local plain = Engine.SceneObject.New("plain")
+        local tween = plain:AddComponent(typeof(Orvik.UITweenScale))
+        local group = plain:AddComponent(typeof(Orvik.UIUpdateGroup))
+        for _, use in ipairs{function() return tween.rectTransform end, function() group:GetAnchoredPosition() end} do
+            local ok, message = pcall(use)
+            assert(not ok and message:find('"plain" has a plain Transform, not a RectTransform', 1, true), message)
+        end
+        assert(group.rectTransform == nil and plain.transform.position == Vector3.zero))");
+}
+
 }  // namespace
 }  // namespace Orvik

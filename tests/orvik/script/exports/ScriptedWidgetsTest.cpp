@@ -62,6 +62,12 @@ TEST_F(ScriptedWidgets, AScriptDrivesTheOtherGrids) {
         assert(view.log.ChildCount == 4 and view.list:GetAnchoredPosition().y > 0))");
 }
 
+TEST_F(ScriptedWidgets, AValueThatAnElementRefusesIsReportedUnderItsKey) {
+    Open(R"({"type": "UIToggle", "mUpdateKey": "tw"})");
+    Lua(R"(local ok, message = pcall(function() view.tw = "x" end)
+        assert(message == 'test:1: UIUpdateGroup.tw: The value "x" is neither true nor false', message))");
+}
+
 TEST_F(ScriptedWidgets, AScriptSetsControlsByKeyAndHearsFromThem) {
     Open(R"({"type": "UILabel", "mUpdateKey": "label"}, {"type": "UIClock", "mUpdateKey": "clock"},
             {"type": "UIToggle", "mUpdateKey": "tab"}, {"type": "UIDropdown", "mUpdateKey": "realm"},
