@@ -87,12 +87,15 @@ ConfigFile::Section ConfigFile::getSection(const std::string& sectionName) const
 
 std::string ConfigFile::UnreadableName(const std::string& sectionName, const std::string& key) {
     const auto keepsItsShape = [](const std::string& name) {
-        return Text::Trim(name) == name && name.find_first_of("=\n\r") == std::string::npos &&
+        return Text::Trim(name) == name && name.find_first_of("\n\r") == std::string::npos &&
                Text::FromUtf8(Text::AsBytes(name)) == name;
     };
-    // A section line that holds "=" is also read as a key line, and keys under "[]" are dropped.
+    // Keys under "[]" are dropped. A section line that holds "=" also gives a key of its own, which starts with "[" and
+    // so is none that could be set, and the section keeps its name.
     if (sectionName.empty() || !keepsItsShape(sectionName)) return "the section \"" + sectionName + "\"";
-    if (!keepsItsShape(key) || key.starts_with('#') || key.starts_with('[')) return "the key \"" + key + "\"";
+    if (!keepsItsShape(key) || Text::Contains(key, "=") || key.starts_with('#') || key.starts_with('[')) {
+        return "the key \"" + key + "\"";
+    }
     return "";
 }
 
