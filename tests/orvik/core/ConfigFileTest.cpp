@@ -99,18 +99,23 @@ TEST_F(Ini, LocalDataRefusesOnlyNamesThatWouldNotReadBack) {
         bool readsBack;
     };
     const Case cases[] = {
-        {"s", "[k]", false},   {"s", "[k", false},    {"s", "#k", false},  {"s", "a=b", false}, {"s", "k=", false},
-        {"s", " k", false},    {"s", "k\t", false},   {"s", "k\n", false}, {"s", "k\rj", false}, {"s", "\xff", false},
-        {"", "k", false},      {" s", "k", false},    {"s ", "k", false},  {"s\nt", "k", false}, {"s\xc3", "k", false},
-        {"lvl=1", "k", true},  {"=", "k", true},      {"[s", "k", true},   {"#s", "k", true},   {"a]b", "k#", true},
-        {"s", "", true},       {"s", "; k", true},    {"s", "k ]", true},  {"s", "k[", true},   {"s", "\xc3\xa9\x7f", true},
+        {"s", "[k]", false},         {"s", "[k", false},   {"s", "#k", false},
+        {"s", "a=b", false},         {"s", "k=", false},   {"s", " k", false},
+        {"s", "k\t", false},         {"s", "k\n", false},  {"s", "k\rj", false},
+        {"s", "\xff", false},        {"", "k", false},     {" s", "k", false},
+        {"s ", "k", false},          {"s\nt", "k", false}, {"s\xc3", "k", false},
+        {"lvl=1", "k", true},        {"=", "k", true},     {"[s", "k", true},
+        {"#s", "k", true},           {"a]b", "k#", true},  {"s", "", true},
+        {"s", "; k", true},          {"s", "k ]", true},   {"s", "k[", true},
+        {"s", "\xc3\xa9\x7f", true},
     };
     LocalDataMgr& data = LocalDataMgr::GetInstance();
     for (const auto& [section, key, readsBack] : cases) {
         ConfigFile written(mFolder / "written");
         written.SetString(section, key, "v");
         written.save();
-        EXPECT_EQ(ConfigFile(mFolder / "written").GetString(section, key, "") == "v", readsBack) << section << "|" << key;
+        EXPECT_EQ(ConfigFile(mFolder / "written").GetString(section, key, "") == "v", readsBack)
+            << section << "|" << key;
         Files::Remove(mFolder / "written");
 
         data.SetValue("save", section, key, "v");
