@@ -1,5 +1,8 @@
 #include "tool/PackSource.h"
 
+#include <fmt/core.h>
+
+#include "orvik/core/ConfigFile.h"
 #include "platform/engine/assets/Asset.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Text.h"
@@ -47,10 +50,17 @@ std::optional<Bytes> PackSource::File(const std::string& name) const {
 
 std::string PackSource::Ini(const std::string& name) const {
     std::string text;
+    std::vector<std::string> faults;
     for (const std::string& path : {Files::Join(mData, name), Files::Join(mGame, name)}) {
+        if (!Files::Exists(path)) continue;
+        const std::string file = Files::ReadText(path);
+        for (const auto& [number, reason] : ConfigFile::SkippedLines(file)) {
+            faults.push_back(fmt::format("{}:{}: {}, which the game passes over", path, number, reason));
+        }
         // The nameless section keeps one file's last section from running on into the next.
-        if (Files::Exists(path)) text += Files::ReadText(path) + "\n[]\n";
+        text += file + "\n[]\n";
     }
+    if (!faults.empty()) throw FormatError(Text::Join(faults, "\n"));
     return text;
 }
 

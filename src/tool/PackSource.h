@@ -21,7 +21,8 @@ public:
 
     // The game's, else the default one.
     std::optional<Runtime::Bytes> File(const std::string& name) const;
-    // An INI file's text: the default keys, then the game's, which count over them.
+    // An INI file's text: the default keys, then the game's, which count over them. A line that the game would pass
+    // over, blank lines and comments aside, is refused with its file and number.
     std::string Ini(const std::string& name) const;
     // File by file.
     Engine::FileTree Tree(const std::string& folder) const;

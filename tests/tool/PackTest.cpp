@@ -1,5 +1,7 @@
 #include "tool/Pack.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "orvik/core/AppDLLImport.h"
@@ -187,6 +189,33 @@ TEST_F(Packing, WhatCouldNotBeInstalledIsRefused) {
     EXPECT_THAT([&] { PackGame("mine"); }, FailsWith("no part of a packed application"));
     Files::Remove(mFolder / "game/Runtimes/Main.lua");
     ExpectFault("Runtimes/Main.lua: is missing");
+}
+
+TEST_F(Packing, ASettingsLineThatTheGameWouldPassOverIsRefusedWithItsFileAndNumber) {
+    Write("settings.ini", "[APP\nAPP_ASSET_VERSION=5\n");
+    EXPECT_THAT(
+        Faults(),
+        ElementsAre(mFolder / "game/settings.ini:1: a section's line without \"]\", which the game passes over",
+                    mFolder / "game/settings.ini:2: a key under no section with a name, which the game passes over"));
+    Settings("");
+    const std::pair<const char*, const char*> faults[] = {
+        {"vdsettings.ini", "# A vendor's.\n\n[APP]\nINS_MODE net"},
+        {"app_languages.ini", "[en]\nLAN_OK=OK\nLAN_NO"},
+        {"app_languages.ini", "[en]\nLAN_OK=OK\n[ ]\nLAN_NO=No"},
+    };
+    for (const auto& [name, text] : faults) {
+        Write(name, text);
+        ExpectFault(fmt::format("game/{}:{}:", name, Text::Lines(text).size()));
+        Files::Remove(mFolder / ("game/" + std::string(name)));
+    }
+
+    Write("vdsettings.ini",
+          "\xEF\xBB\xBF# A vendor's.\r\n\r\n[APP]\r\nPLATFORM_ID = a=b\r\n[x] y=1\n; k=v\n=v\n[]\n[NET]\n");
+    PackGame();
+    const ConfigFile vendor(mFolder / "assets/vdsettings.ini");
+    EXPECT_EQ(vendor.GetString("APP", "PLATFORM_ID", "") + vendor.GetString("x", "[x] y", "") +
+                  vendor.GetString("x", "; k", ""),
+              "a=b1v");
 }
 
 TEST_F(Packing, AStepMakesAssetsFromThoseOfOtherBundles) {

@@ -27,6 +27,34 @@ std::mutex& MissLock() {
     return lock;
 }
 
+// Calls `key` with each key line's section, key and value, and `skip` with the number, from 1, and the reason of each
+// line that is passed over, blank lines and comments aside.
+void ReadLines(const std::string& sections, const auto& key, const auto& skip) {
+    std::string section;
+    int number = 0;
+    for (const std::string& untrimmed : Text::Lines(sections)) {
+        ++number;
+        const std::string line = Text::Trim(untrimmed);
+        if (line.empty() || line.starts_with('#')) continue;
+        const bool isSection = line.starts_with('[');
+        if (isSection) {
+            const size_t close = line.rfind(']');
+            if (close == std::string::npos) {
+                skip(number, "a section's line without \"]\"");
+                continue;
+            }
+            section = Text::Trim(line.substr(1, close - 1));
+        }
+        // Stored files rely on this being tried on a section's own line too.
+        if (const size_t equals = line.find('='); equals != std::string::npos && !section.empty()) {
+            key(section, Text::Trim(line.substr(0, equals)), Text::Trim(line.substr(equals + 1)));
+        } else if (!isSection) {
+            skip(number, equals == std::string::npos ? "a line that is no section, key or comment"
+                                                     : "a key under no section with a name");
+        }
+    }
+}
+
 }  // namespace
 
 void ConfigFile::open(const std::string& fileName) {
@@ -47,20 +75,20 @@ void ConfigFile::open(std::span<const uint8_t> bytes) {
 }
 
 void ConfigFile::open_string(const std::string& sections) {
-    std::string section;
-    for (const std::string& untrimmed : Text::Lines(sections)) {
-        const std::string line = Text::Trim(untrimmed);
-        if (line.starts_with('#')) continue;
-        if (line.starts_with('[')) {
-            const size_t close = line.rfind(']');
-            if (close == std::string::npos) continue;
-            section = Text::Trim(line.substr(1, close - 1));
-        }
-        // Stored files rely on this being tried on a section's own line too.
-        if (const size_t equals = line.find('='); equals != std::string::npos && !section.empty()) {
-            SetString(section, Text::Trim(line.substr(0, equals)), Text::Trim(line.substr(equals + 1)));
-        }
-    }
+    ReadLines(
+        sections,
+        [&](const std::string& section, const std::string& key, const std::string& value) {
+            SetString(section, key, value);
+        },
+        [](int, const std::string&) {});
+}
+
+std::vector<std::pair<int, std::string>> ConfigFile::SkippedLines(const std::string& sections) {
+    std::vector<std::pair<int, std::string>> skipped;
+    ReadLines(
+        sections, [](const std::string&, const std::string&, const std::string&) {},
+        [&](int number, const std::string& reason) { skipped.emplace_back(number, reason); });
+    return skipped;
 }
 
 std::string ConfigFile::GetString(const std::string& sectionName, const std::string& key,
@@ -101,12 +129,15 @@ ConfigFile::Section ConfigFile::getSection(const std::string& sectionName) const
 
 std::string ConfigFile::UnreadableName(const std::string& sectionName, const std::string& key) {
     const auto keepsItsShape = [](const std::string& name) {
-        return Text::Trim(name) == name && name.find_first_of("=\n\r") == std::string::npos &&
+        return Text::Trim(name) == name && name.find_first_of("\n\r") == std::string::npos &&
                Text::FromUtf8(Text::AsBytes(name)) == name;
     };
-    // A section line that holds "=" is also read as a key line, and keys under "[]" are dropped.
+    // Keys under "[]" are dropped. A section line that holds "=" also gives a key of its own, which starts with "[" and
+    // so is none that could be set, and the section keeps its name.
     if (sectionName.empty() || !keepsItsShape(sectionName)) return "the section \"" + sectionName + "\"";
-    if (!keepsItsShape(key) || key.starts_with('#') || key.starts_with('[')) return "the key \"" + key + "\"";
+    if (!keepsItsShape(key) || Text::Contains(key, "=") || key.starts_with('#') || key.starts_with('[')) {
+        return "the key \"" + key + "\"";
+    }
     return "";
 }
 

@@ -3,6 +3,8 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "orvik/core/Delegates.h"
 #include "orvik/core/OrderedMap.h"
@@ -40,6 +42,8 @@ public:
     Section getSection(const std::string& sectionName) const;
     void setSection(const std::string& sectionName, const Section& section) { mSections[sectionName] = section; }
 
+    // The lines that opening would pass over, other than blank lines and comments: each line's number, from 1, and why.
+    static std::vector<std::pair<int, std::string>> SkippedLines(const std::string& sections);
     // Which of the two names would not read back as written, for a message ("the key \"#k\""); "" when both would.
     static std::string UnreadableName(const std::string& sectionName, const std::string& key);
 

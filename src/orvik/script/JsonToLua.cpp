@@ -7,19 +7,18 @@
 
 #include "orvik/core/Debugger.h"
 #include "orvik/core/LuaSource.h"
+#include "platform/binding/ScriptFile.h"
 #include "platform/runtime/Text.h"
 
 namespace Orvik {
 namespace {
 
 constexpr std::string_view kDigits = "0123456789";
-// The interpreter refuses source that nests 200 deep.
+// The interpreter refuses source that nests 200 deep, and this parser's own stack must not overflow first.
 constexpr int kMaxDepth = 180;
-// It also refuses a chunk of more than 65536 constants of either kind, and leaves the script some of its own: a table
-// with a key or a fixed value holds one of objects (so does a key whose value it must build), and a value that it must
-// build at a position beyond 32767, or under a key of digits beyond it, holds one number.
-constexpr int kMaxConstants = 65000;
-constexpr int kLargestShortIndex = 32767;
+// It refuses a chunk of more constants of either kind than this. Each one, and each handful of instructions, takes a
+// byte of the text or more, so a text no longer than this is within all its limits and need not be compiled to tell.
+constexpr size_t kMostConstants = 65536;
 
 bool IsNumber(std::string_view value) {
     return !value.empty() && value.find_first_not_of(kDigits) == std::string_view::npos;
@@ -73,10 +72,18 @@ public:
         if (!CopyTable(1)) Fail("an object or an array");
         CopyBlanks();
         if (mAt != mJson.size()) Fail("the end");
+        if (mLua.size() > kMostConstants) RequireCompiling();
         return std::move(mLua);
     }
 
 private:
+    // What a table costs the interpreter, in constants and instructions, is the interpreter's own to count.
+    void RequireCompiling() const {
+        if (const auto fault = Binding::CompileFault(Text::AsBytes("return " + mLua), "json")) {
+            throw FormatError("ParseLua: the interpreter cannot compile the table: " + *fault);
+        }
+    }
+
     bool CopyTable(int depth) {
         const bool isObject = Skip("{");
         if (!isObject && !Skip("[")) return false;
@@ -85,39 +92,17 @@ private:
         mLua += '{';
         CopyBlanks();
         if (!Skip(close)) {
-            bool holdsConstants = false;
-            int position = 0;
             do {
-                const std::string key = isObject ? CopyKey() : std::string();
-                const bool isFixed = CopyValue(depth);
-                ++position;
-                const bool isNumberKey = isObject && IsNumber(key);
-                holdsConstants = holdsConstants || isFixed || (isObject && !isNumberKey);
-                if (isFixed) continue;
-                if (isObject && !isNumberKey) Count(mObjectConstants);
-                if (isNumberKey ? !IsShortIndex(key) : !isObject && position > kLargestShortIndex) {
-                    Count(mNumberConstants);
-                }
+                if (isObject) CopyKey();
+                CopyValue(depth);
             } while (Copy(","));
             Expect(close);
-            if (holdsConstants) Count(mObjectConstants);
         }
         mLua += '}';
         return true;
     }
 
-    static bool IsShortIndex(std::string_view digits) {
-        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-        int index = 0;
-        return digits.size() <= 5 && std::from_chars(digits.begin(), digits.end(), index).ec == std::errc() &&
-               index <= kLargestShortIndex;
-    }
-
-    void Count(int& constants) {
-        if (++constants > kMaxConstants) Fail("fewer objects and arrays");
-    }
-
-    std::string CopyKey() {
+    void CopyKey() {
         CopyBlanks();
         Expect("\"");
         std::string key = ReadText();
@@ -125,26 +110,19 @@ private:
         CopyBlanks();
         Expect(":");
         mLua += '=';
-        return key;
     }
 
-    // Whether the value is one that the interpreter holds as it stands, rather than builds.
-    bool CopyValue(int depth) {
+    void CopyValue(int depth) {
         CopyBlanks();
-        bool isFixed = true;
         if (Skip("\"")) {
             mLua += LuaSource::Quote(ReadText());
-        } else if (CopyTable(depth + 1)) {
-            isFixed = false;
-        } else if (!Copy("true") && !Copy("false") && !Copy("null")) {
-            isFixed = CopyNumber();
+        } else if (!CopyTable(depth + 1) && !Copy("true") && !Copy("false") && !Copy("null")) {
+            CopyNumber();
         }
         CopyBlanks();
-        return isFixed;
     }
 
-    // A negative zero is built by negating 0; every other number is held as it stands.
-    bool CopyNumber() {
+    void CopyNumber() {
         const size_t start = mAt;
         Skip("-");
         const std::string_view whole = ReadDigits();
@@ -156,12 +134,7 @@ private:
             ReadDigits();
             exponent = mJson.substr(signAt, mAt - signAt);
         }
-        const std::string number = LuaNumber({mJson.substr(start, mAt - start), whole, fraction, exponent});
-        mLua += number;
-        double value = 0;
-        const bool isZero =
-            std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc() && value == 0;
-        return !(number.starts_with('-') && isZero);
+        mLua += LuaNumber({mJson.substr(start, mAt - start), whole, fraction, exponent});
     }
 
     std::string_view ReadDigits() {
@@ -246,8 +219,6 @@ private:
     const std::string_view mJson;
     size_t mAt = 0;
     std::string mLua;
-    int mObjectConstants = 0;
-    int mNumberConstants = 0;
 };
 
 }  // namespace

@@ -12,9 +12,9 @@ public:
     // A quick guess: whether there is a colon and both braces, anywhere.
     static bool CheckIsJson(const std::string& jsonText);
 
-    // Whatever the input, the result can do nothing but build a table. White space and `null` stay as they are, and a
-    // key of digits becomes a number. Anything but a JSON object or array gives "{}", and unless it is empty an error
-    // is logged.
+    // Whatever the input, the result can do nothing but build a table, and "return " followed by it compiles. White
+    // space and `null` stay as they are, and a key of digits becomes a number. Anything but a JSON object or array, or
+    // one too big for the interpreter to compile, gives "{}", and unless it is empty an error is logged.
     static std::string ParseLua(const std::string& jsonText);
 };
 

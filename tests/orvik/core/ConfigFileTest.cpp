@@ -92,33 +92,49 @@ TEST_F(Ini, LocalDataIsReadOnceAndWrittenOnPauseAndQuit) {
     EXPECT_EQ(mFolder.Read("home/Locals/save"), "[s]\nnew=2\n");
 }
 
-TEST_F(Ini, LocalDataRefusesNamesThatWouldNotReadBack) {
-    LocalDataMgr& data = LocalDataMgr::GetInstance();
-    const std::pair<const char*, const char*> refused[] = {
-        {"s", "[k]"}, {"s", "#k"},  {"s", "a=b"}, {"s", " k"},   {"s", "k\n"},
-        {"", "k"},    {"a=b", "k"}, {"s ", "k"},  {"s", "\xff"}, {"s\xc3", "k"},
+TEST_F(Ini, LocalDataRefusesOnlyNamesThatWouldNotReadBack) {
+    struct Case {
+        const char* section;
+        const char* key;
+        bool readsBack;
     };
-    for (const auto& [section, key] : refused) {
-        data.SetValue("save", section, key, "lost");
-        ExpectError("would not read back");
-        ConfigFile written;
-        written.SetString(section, key, "lost");
-        written.save(mFolder / "written");
-        const ConfigFile back(mFolder / "written");
-        EXPECT_TRUE(back.GetString(section, key, "") != "lost" || back.serialize() != written.serialize())
+    const Case cases[] = {
+        {"s", "[k]", false},         {"s", "[k", false},   {"s", "#k", false},
+        {"s", "a=b", false},         {"s", "k=", false},   {"s", " k", false},
+        {"s", "k\t", false},         {"s", "k\n", false},  {"s", "k\rj", false},
+        {"s", "\xff", false},        {"", "k", false},     {" s", "k", false},
+        {"s ", "k", false},          {"s\nt", "k", false}, {"s\xc3", "k", false},
+        {"lvl=1", "k", true},        {"=", "k", true},     {"[s", "k", true},
+        {"#s", "k", true},           {"a]b", "k#", true},  {"s", "", true},
+        {"s", "; k", true},          {"s", "k ]", true},   {"s", "k[", true},
+        {"s", "\xc3\xa9\x7f", true},
+    };
+    LocalDataMgr& data = LocalDataMgr::GetInstance();
+    for (const auto& [section, key, readsBack] : cases) {
+        ConfigFile written(mFolder / "written");
+        written.SetString(section, key, "v");
+        written.save();
+        EXPECT_EQ(ConfigFile(mFolder / "written").GetString(section, key, "") == "v", readsBack)
             << section << "|" << key;
-    }
-    const std::pair<const char*, const char*> kept[] = {
-        {"s", ""}, {"s", "; k"}, {"a]b", "k#"}, {"s", "k ]"}, {"s", "\xc3\xa9\x7f"}};
-    for (const auto& [section, key] : kept) data.SetValue("save", section, key, key);
-    data.SetValue("save", "s", "after", "v2");
-    data.Save("save");
+        Files::Remove(mFolder / "written");
 
-    ConfigFile reread(mFolder / "home/Locals/save");
-    for (const auto& [section, key] : kept) EXPECT_EQ(reread.GetString(section, key, "missing"), key);
-    EXPECT_EQ(reread.GetString("s", "after", ""), "v2");
-    EXPECT_EQ(mFolder.Read("home/Locals/save"),
-              "[s]\n=\n; k=; k\nk ]=k ]\n\xc3\xa9\x7f=\xc3\xa9\x7f\nafter=v2\n[a]b]\nk#=k#\n");
+        data.SetValue("save", section, key, "v");
+        if (!readsBack) ExpectError("would not read back");
+    }
+    data.Save("save");
+    const ConfigFile reread(mFolder / "home/Locals/save");
+    for (const auto& [section, key, readsBack] : cases) {
+        EXPECT_EQ(reread.GetString(section, key, ""), readsBack ? "v" : "") << section << "|" << key;
+    }
+}
+
+TEST_F(Ini, ASavedSectionWhoseNameHoldsEqualsTakesNewValues) {
+    LocalDataMgr& data = LocalDataMgr::GetInstance();
+    mFolder.Write("home/Locals/save", "[lvl=1]\nscore=5\n");
+    EXPECT_EQ(data.GetValue("save", "lvl=1", "score"), "5");
+    data.SetValue("save", "lvl=1", "score", "6");
+    data.Save("save");
+    EXPECT_EQ(ConfigFile(mFolder / "home/Locals/save").GetString("lvl=1", "score", ""), "6");
 }
 
 TEST_F(Ini, LocalDataStaysInItsFolder) {
@@ -130,6 +146,11 @@ TEST_F(Ini, LocalDataStaysInItsFolder) {
     data.SaveAll();
     EXPECT_EQ(TakeErrors().size(), 3U);
     EXPECT_EQ(mFolder.Read("home/outside"), "[s]\nk=secret\n");
+
+    data.SetValue("sub/f2", "s", "k", "v");
+    ExpectError("No such file or directory");
+    Application::Shutdown();
+    ExpectError("FileName is null,save prefile failed");
 }
 
 }  // namespace

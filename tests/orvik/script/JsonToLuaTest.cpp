@@ -86,13 +86,15 @@ TEST_F(Json, WhatItTakesCompilesAndWhatWouldNotIsRefused) {
         digitKeys + "\"7\":{}}",
         repeat("{\"a\":1}", 60'000, repeat("-0", 32'767 + 30'000, "0")),
         repeat("1.5", 300'000, "\"x\""),
-    };
-    const std::string refused[] = {
+        // The interpreter keeps each distinct key and number once.
+        repeat("{\"a\":{}}", 39'999, "{\"a\":{}}"),
+        repeat(repeat("[]", 39'999, "[]"), 9, repeat("[]", 39'999, "[]")),
         repeat("{\"a\":1}", 65'000, "{\"a\":1}"),
         repeat("-0", 32'767 + 65'000, "-1e-999"),
         keys + "\"last\":{}, \"one more\":[]}",
         digitKeys + "\"99999\":{}}",
     };
+    const std::string refused = repeat("{\"a\":1}", 65'536, "{\"a\":1}");
     StartScripts();
     for (const std::string& json : taken) {
         SetGlobal("json", json);
@@ -100,10 +102,18 @@ TEST_F(Json, WhatItTakesCompilesAndWhatWouldNotIsRefused) {
             << json.substr(0, 40);
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
-    for (const std::string& json : refused) {
-        EXPECT_EQ(JsonToLua::ParseLua(json), "{}") << json.substr(0, 40);
-        ExpectError("expected fewer objects and arrays");
-    }
+    EXPECT_TRUE(JsonToLua::ParseLua(refused) == "{}");
+    ExpectError("more than 65536 constants");
+}
+
+TEST_F(Json, ATableOfMoreInstructionsThanTheInterpreterTakesIsRefused) {
+    std::string array = "[-0";
+    for (int i = 1; i < 32'767; ++i) array += ",-0";
+    array += "]";
+    std::string json = "[" + array;
+    for (int i = 1; i < 550; ++i) json += "," + array;
+    EXPECT_TRUE(JsonToLua::ParseLua(json + "]") == "{}");
+    ExpectError("more than 67108864 bytecode instructions");
 }
 
 TEST_F(Json, NoKeyOrTextRunsWhenScriptsLoadTheResult) {

@@ -64,6 +64,7 @@ TEST_F(CoreFromLua, MessagesReachLuaFunctionsUntilTheyAreRemoved) {
 
 TEST_F(CoreFromLua, SettingsAndLocalData) {
     LoadSettings("[APP]\nVENDOR_NAME=shop");
+    mFolder.Write("home/Locals/progress", "[lvl=1]\nscore=5\n");
     Lua(R"(
         local settings = Orvik.GlobalSettings
         assert(settings.VendorName == "shop" and settings.GetGlobalValue("APP", "VENDOR_NAME") == "shop")
@@ -76,9 +77,13 @@ TEST_F(CoreFromLua, SettingsAndLocalData) {
         local data = Orvik.LocalDataMgr.GetInstance()
         data:SetValue("save", "hero", "level", 3)
         data:SetValue("save", "hero", "#lost", 4)
-        Orvik.LocalDataMgr.New():Save("save"))");
+        Orvik.LocalDataMgr.New():Save("save")
+        assert(data:GetValue("progress", "lvl=1", "score") == "5")
+        data:SetValue("progress", "lvl=1", "score", 6)
+        data:Save("progress"))");
     EXPECT_THAT(TakePrinted(), ElementsAre("false"));
     EXPECT_EQ(mFolder.Read("home/Locals/save"), "[hero]\nlevel=3\n");
+    EXPECT_EQ(mFolder.Read("home/Locals/progress"), "[lvl=1]\n[lvl=1]\nscore=6\n");
     ExpectError("the key \"#lost\" would not read back");
 }
 
