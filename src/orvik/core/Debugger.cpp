@@ -31,9 +31,7 @@ void debugLogCallBack(const std::string& condition, const std::string& stackTrac
         case LogKind::Assert: return Debugger::Error(condition);
         case LogKind::Warning: return Debugger::Warn(condition);
         case LogKind::Info: return Debugger::Log(condition);
-        // A script that could not even be read carries no trace.
-        case LogKind::Exception:
-            return stackTrace.empty() ? Debugger::Error(condition) : Debugger::Exception(condition, stackTrace);
+        case LogKind::Exception: return Debugger::Exception(condition, stackTrace);
     }
 }
 
@@ -98,12 +96,8 @@ void Debugger::Error(const Value& error) {
     LogTag(TAG_ERROR, error);
 }
 
-void Debugger::Exception(const std::exception& e) {
-    const std::string trace = TraceOf(e);
-    trace.empty() ? Error(e.what()) : Exception(e.what(), trace);
-}
-
 void Debugger::Exception(const std::string& message, const std::string& stacktrace) {
+    if (stacktrace.empty()) return Error(message);
     GetInstance().LogMessage(TAG_ERROR, {message, stacktrace});
 }
 

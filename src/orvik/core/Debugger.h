@@ -35,8 +35,8 @@ public:
     static void Log(const Value& msg);
     static void Warn(const Value& warn);
     static void Error(const Value& error);
-    // Two lines: the message, then the trace. One that carries no trace is one line, since an empty one says nothing.
-    static void Exception(const std::exception& e);
+    // Two lines: the message, then the trace. Without a trace one line, since an empty one says nothing.
+    static void Exception(const std::exception& e) { Exception(e.what(), TraceOf(e)); }
     static void Exception(const std::string& message, const std::string& stacktrace);
     static void LogTag(const std::string& tag, const Value& msg);
 

@@ -30,7 +30,7 @@ TEST_F(Logger, RecordsErrorsAlwaysAndTheRestWhileTheConsoleIsOpen) {
 
     Debugger::SaveErrorFileTo(mFolder / "new/a.errorlog", "extra");
     EXPECT_THAT(mFolder.Read("new/a.errorlog"),
-                MatchesRegex("\xEF\xBB\xBF....-..-.. ..:..\nextra\n.{17}:message\n.{17}:\n.{17}:assertion\n"));
+                MatchesRegex("\xEF\xBB\xBF....-..-.. ..:..\nextra\n.{17}:message\n.{17}:assertion\n"));
 }
 
 TEST_F(Logger, CutsHalfTheLimitOnceForEachLineBeyondIt) {

@@ -214,6 +214,7 @@ TEST_F(Upgrading, ABadPatchListIsRefusedBeforeAnythingIsTouched) {
         Offer({{"res_version.txt", list}});
         EXPECT_FALSE(Check());
         EXPECT_THAT(TakeErrors(), IsSupersetOf({HasSubstr(error), HasSubstr("retcode:[-104]")}));
+        EXPECT_THAT(Debugger::GetTagMessage("ERROR"), Not(HasSubstr("]:\n"))) << "a line that says nothing";
         EXPECT_EQ(Home(), TreeOf(1));
         Answer();
     }
