@@ -24,8 +24,8 @@ function Binding.ValueType(name, fields)
         return rawget(class, key)
     end
 
-    -- A value's fields are its own, so setting one never comes here; a property is worked out from them. The tail call
-    -- makes the error point at the script's line.
+    -- A value's fields are its own keys, so setting one comes here only after it was set to nil; a property is worked
+    -- out from them. The tail call makes the error point at the script's line.
     function class.__newindex(value, key, new)
         if properties[key] then return assert(false, string.format("%s.%s: cannot be set", name, tostring(key))) end
         rawset(value, key, new)

@@ -60,8 +60,9 @@ int Member::Call(lua_State* L) const {
     } catch (const std::exception& error) {
         const std::string explanation = Explain(error, count, ShownName(L));
         lua_settop(L, 0);
-        // The look-up in Lua that calls a stand-in is not the script's own line.
-        luaL_where(L, IsStandIn() ? 2 : 1);
+        // The look-up in Lua calls the setter's stand-in, and the script's line calls the look-up; the getter's is a
+        // tail call.
+        luaL_where(L, name == ".sui" ? 2 : 1);
         lua_pushlstring(L, explanation.data(), explanation.size());
         lua_concat(L, 2);
         return kFailed;
@@ -95,11 +96,18 @@ void Member::RejectArguments(Stack stack) const {
 }
 
 std::string Member::ShownName(lua_State* L) const {
-    const int keyType = lua_type(L, 2);
-    if (!IsStandIn() || (keyType != LUA_TSTRING && keyType != LUA_TNUMBER)) return name;
-    size_t length = 0;
-    const char* key = lua_tolstring(L, 2, &length);
-    return {key, length};
+    if (!IsStandIn()) return name;
+    switch (lua_type(L, 2)) {
+        case LUA_TSTRING:
+        case LUA_TNUMBER: {
+            size_t length = 0;
+            const char* key = lua_tolstring(L, 2, &length);
+            return {key, length};
+        }
+        case LUA_TBOOLEAN: return lua_toboolean(L, 2) ? "true" : "false";
+        // As tostring names it.
+        default: return fmt::format("{}: {}", luaL_typename(L, 2), lua_topointer(L, 2));
+    }
 }
 
 std::string Member::Explain(const std::exception& error, int argumentCount, const std::string& shownName) const {

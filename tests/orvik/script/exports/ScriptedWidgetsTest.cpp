@@ -66,6 +66,12 @@ TEST_F(ScriptedWidgets, AValueThatAnElementRefusesIsReportedUnderItsKey) {
     Open(R"({"type": "UIToggle", "mUpdateKey": "tw"})");
     Lua(R"(local ok, message = pcall(function() view.tw = "x" end)
         assert(message == 'test:1: UIUpdateGroup.tw: The value "x" is neither true nor false', message))");
+    Lua(R"(local messages = {}
+        for _, use in ipairs{function() view[true] = "x" end, function() local element = view[false] end} do
+            messages[#messages + 1] = select(2, pcall(use))
+        end
+        assert(table.concat(messages, "|") == "test:2: UIUpdateGroup.true: argument 1: expected string, got boolean|" ..
+               "test:2: UIUpdateGroup.false: argument 1: expected string, got boolean", table.concat(messages, "|")))");
 }
 
 TEST_F(ScriptedWidgets, AScriptSetsControlsByKeyAndHearsFromThem) {
