@@ -13,8 +13,9 @@ public:
     static bool CheckIsJson(const std::string& jsonText);
 
     // Whatever the input, the result can do nothing but build a table, and "return " followed by it compiles. White
-    // space and `null` stay as they are, and a key of digits becomes a number. Anything but a JSON object or array, or
-    // one too big for the interpreter to compile, gives "{}", and unless it is empty an error is logged.
+    // space and `null` stay as they are, and a key of digits becomes a number. Anything but a JSON object or array, one
+    // nested more than 180 deep, or one too big for the interpreter to compile, gives "{}", and unless it is empty an
+    // error is logged.
     static std::string ParseLua(const std::string& jsonText);
 };
 

@@ -26,9 +26,11 @@ TEST_F(Json, BecomesATableConstructor) {
 }
 
 TEST_F(Json, AnythingElseGivesAnEmptyTable) {
+    const std::string tooDeep = std::string(181, '[') + std::string(181, ']');
     const std::vector<std::string> texts{
         "os.exit()", "7",           R"({"a":os.exit()})", "{},os.exit()", "[1--1]",  "[1,]",
-        R"(["a)",    R"(["\x41"])", R"(["\u12"])",        "{a:1}",        "[nullx]", std::string(100'000, '[')};
+        R"(["a)",    R"(["\x41"])", R"(["\u12"])",        "{a:1}",        "[nullx]", std::string(100'000, '['),
+        tooDeep};
     for (const std::string& text : texts) {
         EXPECT_EQ(JsonToLua::ParseLua(text), "{}") << text;
         ExpectError("not JSON");
