@@ -1,14 +1,8 @@
-#include <arpa/inet.h>
-#include <fmt/core.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "Bench.h"
 #include "orvik/net/CBytesBufferConverter.h"
-#include "platform/runtime/Text.h"
 #include "support/net/NetTest.h"
 
 namespace Orvik {
@@ -106,68 +100,15 @@ TEST_F(Network, AnEndlessAnswer) {
            AtMost(0.1));
 }
 
-// Takes one request on loopback and answers it with an empty 200, keeping nothing of its body, so that what is measured
-// is the client's memory alone.
-class Sink {
-public:
-    Sink() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t size = sizeof address;
-        if (bind(mListener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(mListener, 1) != 0 ||
-            getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-            throw IoError("The sink could not listen");
-        }
-        mPort = ntohs(address.sin_port);
-        mThread = std::thread([this] { Serve(); });
-    }
-    Sink(const Sink&) = delete;
-    ~Sink() {
-        shutdown(mListener, SHUT_RDWR);
-        mThread.join();
-        close(mListener);
-    }
-
-    std::string Url() const { return fmt::format("http://127.0.0.1:{}/", mPort); }
-
-private:
-    void Serve() const {
-        const int client = accept(mListener, nullptr, nullptr);
-        if (client < 0) return;
-        std::string head;
-        std::vector<char> block(1 << 16);
-        for (int64_t left = -1; left != 0;) {
-            const ssize_t count = read(client, block.data(), block.size());
-            if (count <= 0) break;
-            if (left > 0) {
-                left = std::max<int64_t>(left - count, 0);
-                continue;
-            }
-            head.append(block.data(), count);
-            const size_t end = head.find("\r\n\r\n");
-            if (end == std::string::npos) continue;
-            const size_t length = Text::Lower(head).find("content-length:") + std::strlen("content-length:");
-            const auto bodyHere = static_cast<int64_t>(head.size() - end - 4);
-            left = std::max<int64_t>(std::stoll(head.substr(length)) - bodyHere, 0);
-        }
-        const std::string_view reply = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-        Keep(write(client, reply.data(), reply.size()));
-        close(client);
-    }
-
-    int mListener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int mPort = 0;
-    std::thread mThread;
-};
-
 TEST_F(Network, AnUpload) {
     constexpr int64_t kSize = 200 * kMegabyte;
     const std::string file = mFolder / "upload";
     std::ofstream{file};
     std::filesystem::resize_file(file, kSize);
-    const Sink sink;
+    const Testing::HttpServer server;
     std::optional<int> code;
     const int64_t before = (PeakSinceLastTime(), ResidentBytes());
-    mNetwork.HttpUploadFile(sink.Url(), file, "", kPatient,
+    mNetwork.HttpUploadFile(server.SinkUrl(), file, "", kPatient,
                             [&](const Value& result, const Value&) { code = result.Number().value_or(1); });
     PassUntil([&] { return code.has_value(); });
     EXPECT_EQ(code, WebRequestRetcode::SUCCESS);

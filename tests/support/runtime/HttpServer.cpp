@@ -142,6 +142,10 @@ HttpServer::HttpServer(Kind kind) : mState(std::make_unique<State>()) {
     mState->owned = ServerOf(kind, mState->certificate);
     httplib::Server& server = *mState->owned;
     const auto respond = std::bind_front(&State::Respond, mState.get());
+    const auto discard = [](const httplib::Request&, httplib::Response&, const httplib::ContentReader& read) {
+        read([](const char*, size_t) { return true; });
+    };
+    server.Post(kSinkPath, discard);
     server.Get(".*", respond).Post(".*", httplib::Server::Handler(respond)).set_keep_alive_max_count(1);
     // The library's default would let another test's server share the port.
     server.set_socket_options([](socket_t) {});

@@ -50,6 +50,9 @@ public:
     const std::string& Certificate() const;
 
     std::string Url(const std::string& path = "/") const;
+    // A POST to this address is read and thrown away as it arrives, and answered with an empty 200, so that the memory
+    // it takes is the client's alone. It is not among the Requests.
+    std::string SinkUrl() const { return Url(kSinkPath); }
 
     void Serve(const std::string& path, std::string body) { Answer(path, {.body = std::move(body)}); }
     void Answer(const std::string& path, Reply reply);
@@ -63,6 +66,8 @@ public:
     void Resume();
 
 private:
+    static constexpr const char* kSinkPath = "/sink";
+
     struct State;
     std::unique_ptr<State> mState;
 };
