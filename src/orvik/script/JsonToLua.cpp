@@ -16,9 +16,10 @@ namespace {
 constexpr std::string_view kDigits = "0123456789";
 // The interpreter refuses source that nests 200 deep, and this parser's own stack must not overflow first.
 constexpr int kMaxDepth = 180;
-// It refuses a chunk of more constants of either kind than this. Each one, and each handful of instructions, takes a
-// byte of the text or more, so a text no longer than this is within all its limits and need not be compiled to tell.
-constexpr size_t kMostConstants = 65536;
+// The interpreter refuses a chunk of more than 65536 constants of either kind, or of too many instructions. Every
+// constant and every few instructions take at least a byte of the table's text, so a text no longer than this is
+// within all its limits and need not be compiled to tell.
+constexpr size_t kLongestSureToCompile = 65536;
 
 bool IsNumber(std::string_view value) {
     return !value.empty() && value.find_first_not_of(kDigits) == std::string_view::npos;
@@ -72,7 +73,7 @@ public:
         if (!CopyTable(1)) Fail("an object or an array");
         CopyBlanks();
         if (mAt != mJson.size()) Fail("the end");
-        if (mLua.size() > kMostConstants) RequireCompiling();
+        if (mLua.size() > kLongestSureToCompile) RequireCompiling();
         return std::move(mLua);
     }
 

@@ -26,30 +26,36 @@ std::string EscapeBlanks(const std::string& address) {
     return Text::Replace(Text::Trim(address), " ", "%20");
 }
 
-std::string UrlPart(CURLU* url, CURLUPart part) {
+using Url = std::unique_ptr<CURLU, void (*)(CURLU*)>;
+
+// Empty for an address that the client cannot read.
+Url Parse(const char* address) {
+    Url url(curl_url(), curl_url_cleanup);
+    if (!address || curl_url_set(url.get(), CURLUPART_URL, address, 0) != CURLUE_OK) url.reset();
+    return url;
+}
+
+std::string UrlPart(CURLU* url, CURLUPart part, unsigned int flags = CURLU_DEFAULT_PORT) {
     char* text = nullptr;
-    curl_url_get(url, part, &text, CURLU_DEFAULT_PORT);
+    curl_url_get(url, part, &text, flags);
     const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
     return text ? text : "";
 }
 
 std::string WithoutSecrets(const char* address) {
-    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
-    if (!address || curl_url_set(url.get(), CURLUPART_URL, address, 0) != CURLUE_OK) return "";
+    const Url url = Parse(address);
+    if (!url) return "";
     for (const CURLUPart part :
          {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
         curl_url_set(url.get(), part, nullptr, 0);
     }
-    char* text = nullptr;
-    curl_url_get(url.get(), CURLUPART_URL, &text, 0);
-    const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
-    return text ? text : "";
+    return UrlPart(url.get(), CURLUPART_URL, 0);
 }
 
 // "host:port", or nothing for an address that the client does not take.
 std::optional<std::string> ServerOf(const std::string& address) {
-    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
-    if (curl_url_set(url.get(), CURLUPART_URL, EscapeBlanks(address).c_str(), 0) != CURLUE_OK) return std::nullopt;
+    const Url url = Parse(EscapeBlanks(address).c_str());
+    if (!url) return std::nullopt;
     const std::string scheme = UrlPart(url.get(), CURLUPART_SCHEME);
     if (scheme != "http" && scheme != "https") return std::nullopt;
     return UrlPart(url.get(), CURLUPART_HOST) + ":" + UrlPart(url.get(), CURLUPART_PORT);
