@@ -42,16 +42,6 @@ std::string UrlPart(CURLU* url, CURLUPart part, unsigned int flags = CURLU_DEFAU
     return text ? text : "";
 }
 
-std::string WithoutSecrets(const char* address) {
-    const Url url = Parse(address);
-    if (!url) return "";
-    for (const CURLUPart part :
-         {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
-        curl_url_set(url.get(), part, nullptr, 0);
-    }
-    return UrlPart(url.get(), CURLUPART_URL, 0);
-}
-
 // "host:port", or nothing for an address that the client does not take.
 std::optional<std::string> ServerOf(const std::string& address) {
     const Url url = Parse(EscapeBlanks(address).c_str());
@@ -220,7 +210,8 @@ private:
     void TakeHead() {
         if (std::exchange(mHasHead, true)) return;
         mResponse.status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
-        mResponse.address = WithoutSecrets(Get<const char*>(CURLINFO_EFFECTIVE_URL));
+        const char* address = Get<const char*>(CURLINFO_EFFECTIVE_URL);
+        mResponse.address = address ? Http::WithoutSecrets(address) : "";
         mResponse.contentLength = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         if (curl_header* range = nullptr;
             curl_easy_header(mEasy, "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK) {
@@ -322,6 +313,16 @@ HttpResponse Http::Send(const HttpRequest& request, const HttpReceiver& receiver
 
 void Http::SetConnectionLimit(int perServer) {
     Turn::SetLimit(perServer);
+}
+
+std::string Http::WithoutSecrets(const std::string& address) {
+    const Url url = Parse(address.c_str());
+    if (!url) return "";
+    for (const CURLUPart part :
+         {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
+        curl_url_set(url.get(), part, nullptr, 0);
+    }
+    return UrlPart(url.get(), CURLUPART_URL, 0);
 }
 
 HttpTransfer::HttpTransfer(HttpRequest request, std::function<void(HttpResponse&)> onDone, HttpReceiver receiver)

@@ -74,6 +74,10 @@ HttpResponse Send(const HttpRequest& request, const HttpReceiver& receiver = {},
 // Further requests to a server that has so many under way wait their turn, as long as their `stallSeconds`.
 void SetConnectionLimit(int perServer);
 
+// The address as a message may show it: without the login, the password, the query or the fragment, which may hold
+// secrets. "" for an address that the client cannot read.
+std::string WithoutSecrets(const std::string& address);
+
 }  // namespace Http
 
 // One exchange in the background. Destroying it aborts it, promptly.
