@@ -54,8 +54,8 @@ std::string PackSource::Ini(const std::string& name) const {
     for (const std::string& path : {Files::Join(mData, name), Files::Join(mGame, name)}) {
         if (!Files::Exists(path)) continue;
         const std::string file = Files::ReadText(path);
-        for (const auto& [number, reason] : ConfigFile::SkippedLines(file)) {
-            faults.push_back(fmt::format("{}:{}: {}, which the game passes over", path, number, reason));
+        for (const auto& [number, reason] : ConfigFile::UnreadableLines(file)) {
+            faults.push_back(fmt::format("{}:{}: {}", path, number, reason));
         }
         // The nameless section keeps one file's last section from running on into the next.
         text += file + "\n[]\n";

@@ -202,6 +202,7 @@ TEST_F(Packing, ASettingsLineThatTheGameWouldPassOverIsRefusedWithItsFileAndNumb
         {"vdsettings.ini", "# A vendor's.\n\n[APP]\nINS_MODE net"},
         {"app_languages.ini", "[en]\nLAN_OK=OK\nLAN_NO"},
         {"app_languages.ini", "[en]\nLAN_OK=OK\n[ ]\nLAN_NO=No"},
+        {"settings.ini", "[APP]\nAPP_ASSET_VERSION=5\n[a = b]"},
     };
     for (const auto& [name, text] : faults) {
         Write(name, text);
@@ -210,12 +211,13 @@ TEST_F(Packing, ASettingsLineThatTheGameWouldPassOverIsRefusedWithItsFileAndNumb
     }
 
     Write("vdsettings.ini",
-          "\xEF\xBB\xBF# A vendor's.\r\n\r\n[APP]\r\nPLATFORM_ID = a=b\r\n[x] y=1\n; k=v\n=v\n[]\n[NET]\n");
+          "\xEF\xBB\xBF# A vendor's.\r\n\r\n[APP]\r\nPLATFORM_ID = a=b\r\n[x] y=1\n; k=v\n=v\n[]\n[NET]\n"
+          "[ lvl=1 ]\nscore = 5\n");
     PackGame();
     const ConfigFile vendor(mFolder / "assets/vdsettings.ini");
     EXPECT_EQ(vendor.GetString("APP", "PLATFORM_ID", "") + vendor.GetString("x", "[x] y", "") +
-                  vendor.GetString("x", "; k", ""),
-              "a=b1v");
+                  vendor.GetString("x", "; k", "") + vendor.GetString("lvl=1", "score", ""),
+              "a=b1v5");
 }
 
 TEST_F(Packing, AStepMakesAssetsFromThoseOfOtherBundles) {

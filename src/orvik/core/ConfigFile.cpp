@@ -1,7 +1,10 @@
 #include "orvik/core/ConfigFile.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 #include "orvik/core/Debugger.h"
 #include "platform/runtime/Files.h"
@@ -27,9 +30,23 @@ std::mutex& MissLock() {
     return lock;
 }
 
-// Calls `key` with each key line's section, key and value, and `skip` with the number, from 1, and the reason of each
-// line that is passed over, blank lines and comments aside.
-void ReadLines(const std::string& sections, const auto& key, const auto& skip) {
+// The name that a line which starts with "[" gives its section: none without a "]".
+std::optional<std::string> SectionName(const std::string& line) {
+    const size_t close = line.rfind(']');
+    if (close == std::string::npos) return std::nullopt;
+    return Text::Trim(line.substr(1, close - 1));
+}
+
+// A section's line that holds "=" gives a key of that section too, which is written back as a line of its own without
+// the blanks about the "=". Where that line names another section, the keys written after it move there.
+bool StartsAnotherSection(const std::string& key, const std::string& value, const std::string& section) {
+    return key.starts_with('[') && SectionName(key + "=" + value) != section;
+}
+
+// Calls `onKey` with each key line's section, key and value, and `onFault` with the number, from 1, and the reason of
+// each line whose meaning would not come back from the store: those that are passed over, blank lines and comments
+// aside, and a section's line whose key would start another section once written.
+void ReadLines(const std::string& sections, const auto& onKey, const auto& onFault) {
     std::string section;
     int number = 0;
     for (const std::string& untrimmed : Text::Lines(sections)) {
@@ -38,29 +55,40 @@ void ReadLines(const std::string& sections, const auto& key, const auto& skip) {
         if (line.empty() || line.starts_with('#')) continue;
         const bool isSection = line.starts_with('[');
         if (isSection) {
-            const size_t close = line.rfind(']');
-            if (close == std::string::npos) {
-                skip(number, "a section's line without \"]\"");
+            const std::optional<std::string> name = SectionName(line);
+            if (!name) {
+                onFault(number, "a section's line without \"]\", which the game passes over");
                 continue;
             }
-            section = Text::Trim(line.substr(1, close - 1));
+            section = *name;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos || section.empty()) {
+            if (!isSection) {
+                onFault(number, equals == std::string::npos
+                                    ? "a line that is no section, key or comment, which the game passes over"
+                                    : "a key under no section with a name, which the game passes over");
+            }
+            continue;
         }
         // Stored files rely on this being tried on a section's own line too.
-        if (const size_t equals = line.find('='); equals != std::string::npos && !section.empty()) {
-            key(section, Text::Trim(line.substr(0, equals)), Text::Trim(line.substr(equals + 1)));
-        } else if (!isSection) {
-            skip(number, equals == std::string::npos ? "a line that is no section, key or comment"
-                                                     : "a key under no section with a name");
+        const std::string key = Text::Trim(line.substr(0, equals)), value = Text::Trim(line.substr(equals + 1));
+        if (isSection && StartsAnotherSection(key, value, section)) {
+            onFault(number, fmt::format("a section's line with a blank beside its \"=\", whose keys the game would "
+                                        "find under \"{}\" once the file is written again",
+                                        *SectionName(key + "=" + value)));
         }
+        onKey(section, key, value);
     }
 }
 
 }  // namespace
 
 void ConfigFile::open(const std::string& fileName) {
+    mUnreadFileName = fileName;
     Debugger::Guard([&] {
         if (!Files::Exists(fileName)) Files::Writer(fileName, Files::Writer::Mode::Append);
-        mFileName = mUnreadFileName = fileName;
+        mFileName = fileName;
         open(Files::ReadAll(fileName));
         mUnreadFileName.clear();
     });
@@ -83,12 +111,12 @@ void ConfigFile::open_string(const std::string& sections) {
         [](int, const std::string&) {});
 }
 
-std::vector<std::pair<int, std::string>> ConfigFile::SkippedLines(const std::string& sections) {
-    std::vector<std::pair<int, std::string>> skipped;
+std::vector<std::pair<int, std::string>> ConfigFile::UnreadableLines(const std::string& sections) {
+    std::vector<std::pair<int, std::string>> faults;
     ReadLines(
         sections, [](const std::string&, const std::string&, const std::string&) {},
-        [&](int number, const std::string& reason) { skipped.emplace_back(number, reason); });
-    return skipped;
+        [&](int number, const std::string& reason) { faults.emplace_back(number, reason); });
+    return faults;
 }
 
 std::string ConfigFile::GetString(const std::string& sectionName, const std::string& key,
@@ -132,9 +160,11 @@ std::string ConfigFile::UnreadableName(const std::string& sectionName, const std
         return Text::Trim(name) == name && name.find_first_of("\n\r") == std::string::npos &&
                Text::FromUtf8(Text::AsBytes(name)) == name;
     };
-    // Keys under "[]" are dropped. A section line that holds "=" also gives a key of its own, which starts with "[" and
-    // so is none that could be set, and the section keeps its name.
-    if (sectionName.empty() || !keepsItsShape(sectionName)) return "the section \"" + sectionName + "\"";
+    // Keys under "[]" are dropped. A section's line that holds "=" also gives a key of its own, which starts with "["
+    // and so is none that could be set; that key must write back as the same line.
+    if (sectionName.empty() || !keepsItsShape(sectionName) || !UnreadableLines("[" + sectionName + "]").empty()) {
+        return "the section \"" + sectionName + "\"";
+    }
     if (!keepsItsShape(key) || Text::Contains(key, "=") || key.starts_with('#') || key.starts_with('[')) {
         return "the key \"" + key + "\"";
     }
@@ -145,9 +175,21 @@ std::string ConfigFile::serialize() const {
     std::string text;
     for (const auto& [name, section] : mSections) {
         text += "[" + AsOneLine(name) + "]\n";
-        for (const auto& [key, value] : section) text += AsOneLine(key) + "=" + AsOneLine(value) + "\n";
+        for (const auto& [untrimmedKey, untrimmedValue] : section) {
+            const std::string key = AsOneLine(untrimmedKey), value = AsOneLine(untrimmedValue);
+            // Such a key comes from a section's line in a file of an earlier version, and the line written above
+            // gives one again. No key that a caller may set starts with "[".
+            if (!StartsAnotherSection(key, value, name)) text += key + "=" + value + "\n";
+        }
     }
     return text;
+}
+
+void ConfigFile::save() const {
+    if (mFileName.empty() && !mUnreadFileName.empty()) {
+        return Debugger::Error(mUnreadFileName + " could not be opened, so it is not saved");
+    }
+    save(mFileName);
 }
 
 void ConfigFile::save(const std::string& fileName) const {
@@ -165,6 +207,7 @@ void ConfigFile::save(const std::string& fileName) const {
 void ConfigFile::clean() {
     mSections.Clear();
     mFileName.clear();
+    mUnreadFileName.clear();
 }
 
 }  // namespace Orvik

@@ -42,15 +42,18 @@ public:
     Section getSection(const std::string& sectionName) const;
     void setSection(const std::string& sectionName, const Section& section) { mSections[sectionName] = section; }
 
-    // The lines that opening would pass over, other than blank lines and comments: each line's number, from 1, and why.
-    static std::vector<std::pair<int, std::string>> SkippedLines(const std::string& sections);
+    // The lines whose meaning would not come back from the store: those that opening passes over, blank lines and
+    // comments aside, and a section's line whose key would start another section once written. Each line's number,
+    // from 1, and why.
+    static std::vector<std::pair<int, std::string>> UnreadableLines(const std::string& sections);
     // Which of the two names would not read back as written, for a message ("the key \"#k\""); "" when both would.
     static std::string UnreadableName(const std::string& sectionName, const std::string& key);
 
-    // A line break in a name or a value is written as a blank.
+    // A line break in a name or a value is written as a blank. A key that would start another section is left out.
     std::string serialize() const;
-    // Replaces the file whole. One that was there but could not be read is left alone.
-    void save() const { save(mFileName); }
+    // Replaces the file whole. One that was there but could not be read is left alone, and one that could not be
+    // created is named in the error.
+    void save() const;
     void save(const std::string& fileName) const;
     void clean();
     void setFileName(std::string fileName) { mFileName = std::move(fileName); }
@@ -60,6 +63,7 @@ private:
 
     OrderedMap<std::string, Section> mSections;
     std::string mFileName;
+    // The file that open() was given, until it has been read.
     std::string mUnreadFileName;
     mutable std::set<std::string> mMissedSections;
 };

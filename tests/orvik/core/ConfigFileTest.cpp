@@ -1,8 +1,10 @@
 #include "orvik/core/ConfigFile.h"
 
+#include <fmt/core.h>
 #include <sys/resource.h>
 
 #include "orvik/core/AppLanguages.h"
+#include "orvik/core/GlobalSettings.h"
 #include "orvik/core/LocalDataMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/runtime/Files.h"
@@ -114,6 +116,8 @@ TEST_F(Ini, LocalDataRefusesOnlyNamesThatWouldNotReadBack) {
         ConfigFile written(mFolder / "written");
         written.SetString(section, key, "v");
         written.save();
+        // A name may read back once and be lost at the next save.
+        for (int round = 0; round < 2; ++round) ConfigFile(mFolder / "written").save();
         EXPECT_EQ(ConfigFile(mFolder / "written").GetString(section, key, "") == "v", readsBack)
             << section << "|" << key;
         Files::Remove(mFolder / "written");
@@ -137,6 +141,31 @@ TEST_F(Ini, ASavedSectionWhoseNameHoldsEqualsTakesNewValues) {
     EXPECT_EQ(ConfigFile(mFolder / "home/Locals/save").GetString("lvl=1", "score", ""), "6");
 }
 
+// The line "[a =b]" also gives the key "[a" with the value "b]", which would be written as the line "[a=b]".
+TEST_F(Ini, ASectionWhoseLineWouldWriteBackAsAnotherIsRefusedAndOneStoredAlreadyKeepsItsKeys) {
+    for (const char* section : {"a =b", "a= b", "a = b", "x] y = 1"}) {
+        LocalDataMgr::GetInstance().SetValue("save", section, "k", "v");
+        ExpectError(fmt::format("SetValue(\"save\"): the section \"{}\" would not read back", section));
+        GlobalSettings::SetUserSettingValue(section, "k", "v");
+        ExpectError(fmt::format("SetUserSettingValue: the section \"{}\" would not read back", section));
+    }
+
+    // As an earlier version wrote them.
+    const std::string path = mFolder.Write("save", "[a =b]\nk=1\n[a=b]\nk=2\n");
+    std::string written;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        ConfigFile file(path);
+        EXPECT_EQ(file.GetString("a =b", "k", ""), "1");
+        EXPECT_EQ(file.GetString("a=b", "k", ""), "2");
+        file.save();
+        if (round > 1) {
+            EXPECT_EQ(mFolder.Read("save"), written) << "it grows";
+        }
+        written = mFolder.Read("save");
+    }
+}
+
 TEST_F(Ini, LocalDataStaysInItsFolder) {
     LocalDataMgr& data = LocalDataMgr::GetInstance();
     mFolder.Write("home/outside", "[s]\nk=secret\n");
@@ -150,7 +179,7 @@ TEST_F(Ini, LocalDataStaysInItsFolder) {
     data.SetValue("sub/f2", "s", "k", "v");
     ExpectError("No such file or directory");
     Application::Shutdown();
-    ExpectError("FileName is null,save prefile failed");
+    ExpectError(mFolder / "home/Locals/sub/f2 could not be opened, so it is not saved");
 }
 
 }  // namespace
