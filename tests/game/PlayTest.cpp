@@ -113,6 +113,12 @@ TEST_F(Playing, EachInputEventTakesOneFrame) {
                 ElementsAre("started", "at once", "E_PAY\ttwo words\t1", "E_GAME_QUIT\t\t6", "E_END\t\t7"));
 }
 
+// As a wrapper that passes --input "$FILE" expects.
+TEST_F(Playing, AnEmptyInputNamePlaysWithoutInput) {
+    Make("function OnMainStart() print('started') end");
+    EXPECT_THAT(Cleanly(Finish(*Start({"--headless", "--frames", "30", "--input", ""}))), ElementsAre("started"));
+}
+
 TEST_F(Playing, ALineThatIsNoEventNamesItsPlaceAndNothingIsLost) {
     Make(kListeningGame);
     for (const std::string line : {"jump", "wait long", "down 0 5", "up 3", "key any", "shot"}) {
