@@ -114,7 +114,7 @@ int AppFileUpgrade::threaddownLoadAndIntallzip(const std::string& name, const st
     const std::string archive = GlobalSettings::CachPath() + name, url = urlPrefix + name;
     logInfo("running in thread -> threaddownLoadAndIntallzip");
     if (name.empty()) logError(kNoName);
-    logInfo(fmt::format("Start Install Zip file:{}\n{}\n{}\n", name, archive, url));
+    logInfo(fmt::format("Start Install Zip file:{}\n{}\n{}\n", name, archive, ShownUrl(url)));
     SetUpgradeInfo(AppLanguages::LValue("LAN_START_INSTALL_GAME"));
     ResetProgress(0, 1);
     SetUpgradeInfo(AppLanguages::LValue("LAN_DOWNLOAD_GAME"));
