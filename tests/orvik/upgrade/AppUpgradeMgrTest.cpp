@@ -295,6 +295,35 @@ TEST_F(Upgrading, AMixedTreeIsInstalledAgainOnlyOnce) {
     EXPECT_THAT(RequestsFor("/base.zip"), SizeIs(1));
 }
 
+TEST_F(Upgrading, InstallingThePackagedVersionClearsWhatAnAbandonedUpgradeLeftInTheCache) {
+    Launch();
+    SetHome(TreeOf(1));
+    // Killed as the patched script was to take its place.
+    static std::function<void(const std::string&)> watcher;
+    Contents killed;
+    watcher = [&](const std::string& path) {
+        if (path.ends_with("/Runtimes/Main.lua") && killed.empty()) killed = Home();
+    };
+    Files::WatchChanges([](const std::string& path) { watcher(path); });
+    const bool hasPassed = Check();
+    Files::WatchChanges(nullptr);
+    ASSERT_TRUE(hasPassed);
+    ASSERT_THAT(killed, Contains(testing::Key("Cache/Main.lua.new")));
+    const Contents logs{{"Cache/Console/errors.errorlog", "saved by the console"}};
+    killed.insert(logs.begin(), logs.end());
+
+    SetHome(killed);
+    // The server has withdrawn the package.
+    mServer.Serve("/res_version.txt", "version=1");
+    ASSERT_TRUE(Check());
+    Contents expected = TreeOf(1);
+    expected.insert(logs.begin(), logs.end());
+    EXPECT_EQ(Home(), expected);
+    ServeUpgrades();
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(Installed(), TreeOf(3));
+}
+
 TEST_F(Upgrading, TheScreenFollowsADownloadAndQuittingEndsItQuietly) {
     Launch("net");
     mServer.Answer("/base.zip", {.body = std::string(1000, 'x'), .cutAfter = 400, .stalls = true});
