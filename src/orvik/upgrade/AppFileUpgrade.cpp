@@ -6,6 +6,7 @@
 #include "orvik/core/Debugger.h"
 #include "orvik/core/GlobalSettings.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Http.h"
 
 namespace Orvik {
 namespace {
@@ -73,17 +74,17 @@ int AppFileUpgrade::Download(const std::string& url, int64_t listedSize) {
     const std::string cache = GlobalSettings::CachPath(), archive = checkCacheFolder(url);
     int code = downloadzipfile(url, cache, listedSize);
     if (code == kRangeNotSatisfiable) {
-        logError(fmt::format("Download breakpoint continue Failed url:[{}],try again now", url));
+        logError(fmt::format("Download breakpoint continue Failed url:[{}],try again now", ShownUrl(url)));
         Files::Remove(archive);
         code = downloadzipfile(url, cache, listedSize);
     }
     if (IsStopping()) return UpgradeThread::kStopped;
-    if (code != 0) logError(fmt::format("Download zipfile Failed retcode:[{}]  url:[{}]", code, url));
+    if (code != 0) logError(fmt::format("Download zipfile Failed retcode:[{}]  url:[{}]", code, ShownUrl(url)));
     return code;
 }
 
 int AppFileUpgrade::downloadzipfile(const std::string& url, const std::string& savefilepath, int64_t listedSize) {
-    logInfo("DownLoad Asset:" + url);
+    logInfo("DownLoad Asset:" + ShownUrl(url));
     const auto transfer = std::make_shared<WebDownloader>();
     transfer->download(url, savefilepath, false, listedSize);
     SetTransfer(transfer);
@@ -109,6 +110,12 @@ int AppFileUpgrade::Event_UnZipError(const char* ptrMsg, uint32_t p1) {
         logError(fmt::format("DelegateMethodExtractError-->> retcode:{}   msg:{}", p1, ptrMsg));
     }
     return 0;
+}
+
+std::string AppFileUpgrade::ShownUrl(const std::string& url) {
+    const std::string shown = Http::WithoutSecrets(url);
+    // One that the web client cannot read may hold them all the same.
+    return shown.empty() ? "(an address that cannot be shown)" : shown;
 }
 
 std::string AppFileUpgrade::checkCacheFolder(const std::string& url) {

@@ -28,6 +28,13 @@ void FailAfterAlert(const std::string& info, const DelegateMethod& callback) {
     showMessageBox(info, [callback](const Value&) { callback.CallIfSet(AppUpgradeMgr::STATE_ERROR); });
 }
 
+void LogFetchError(const std::string& what, const std::string& url, const WebFetch& fetch) {
+    const std::string shown = AppFileUpgrade::ShownUrl(url);
+    // The web client's error quotes an address that it cannot read as it is.
+    const std::string error = Text::Replace(fetch.ErrorText(), url, shown);
+    Debugger::Error(fmt::format("{} error[{}]  \n errorinfo:[{}]", what, shown, error));
+}
+
 std::string get_local_asset_version() {
     return Installation::Version().value_or("0");
 }
@@ -175,13 +182,13 @@ Routine AppUpgradeMgr::Install(DelegateMethod callback) {
 
 Routine AppUpgradeMgr::Upgrade(DelegateMethod callback) {
     const std::string url = ListUrl();
-    Debugger::Log("url_version_file:" + url);
+    Debugger::Log("url_version_file:" + AppFileUpgrade::ShownUrl(url));
     if (IngoreResVersionCheck) co_return callback.CallIfSet(STATE_SUCCESS);
 
     const WebFetch fetch(url);
     while (!fetch.IsDone()) co_await NextFrame();
     if (!fetch.ErrorText().empty()) {
-        Debugger::Error(fmt::format("www_res_version_file error[{}]  \n errorinfo:[{}]", url, fetch.ErrorText()));
+        LogFetchError("www_res_version_file", url, fetch);
         co_return FailAfterAlert(AppLanguages::LValue("LAN_ERROR_CHECK_UPGRADE"), callback);
     }
     ChoosePackages(fetch.GetText());
@@ -246,9 +253,7 @@ Routine AppUpgradeMgr::IRequestResVersion(DelegateMethod callback) {
     const std::string url = ListUrl();
     const WebFetch fetch(url);
     while (!fetch.IsDone()) co_await NextFrame();
-    if (!fetch.ErrorText().empty()) {
-        Debugger::Error(fmt::format("IRequestResVersion error[{}]  \n errorinfo:[{}]", url, fetch.ErrorText()));
-    }
+    if (!fetch.ErrorText().empty()) LogFetchError("IRequestResVersion", url, fetch);
     callback.CallIfSet(VersionList::wrap_res_version_code(fetch.GetText()).value_or(local_asset_version));
 }
 

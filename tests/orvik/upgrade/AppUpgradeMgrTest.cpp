@@ -11,6 +11,7 @@
 #include "orvik/upgrade/AppFileUpgrade.h"
 #include "platform/engine/Application.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Text.h"
 #include "support/upgrade/UpgradeTest.h"
 
 namespace Orvik {
@@ -139,6 +140,43 @@ TEST_F(Upgrading, EveryKindOfBadServerEndsInAnAlertAndAHealthyOneThenSucceeds) {
     }
 }
 
+TEST_F(Upgrading, TheLogShowsTheServersAddressWithoutItsPassword) {
+    Launch("net");
+    // Every line of every tag, as --verbose prints them.
+    const auto lines = std::make_shared<Names>();
+    Debugger::Active = true;
+    Debugger::SetListener([this, lines](const std::string& tag, const std::string& message, const std::string& all) {
+        lines->push_back(all);
+        if (tag == Debugger::TAG_ERROR) RecordError(message);
+    });
+    const auto setServer = [](const std::string& url) {
+        GlobalSettings::Settings().SetString("NETWORK", "URL_ASSET_UPGRADE", url);
+    };
+    setServer(Text::Replace(mServer.Url(), "http://", "http://u:PASS@"));
+
+    mServer.Answer("/res_version.txt", {.status = 404});
+    ExpectAlert("upgrade of {0} MB", "www_res_version_file error[" + mServer.Url("/res_version.txt") + "]");
+    ServeUpgrades();
+    mServer.Answer("/2-3.zip", {.status = 416});
+    ExpectAlert("upgrade of 4 MB", "url:[" + mServer.Url("/2-3.zip") + "]");
+    mServer.Answer("/res_version.txt", {.status = 500});
+    std::optional<Runtime::Value> newest;
+    Manager().GetWebResVersion([&](const Runtime::Value& version) { newest = version; });
+    StepUntil([&] { return newest.has_value(); });
+    ExpectError("IRequestResVersion error[" + mServer.Url("/res_version.txt") + "]");
+    SetHome({});
+    mServer.Answer("/base.zip", {.status = 404});
+    ExpectAlert("install:404", "url:[" + mServer.Url("/base.zip") + "]");
+
+    // A port above 65535 makes the address unreadable, and the web client's error quotes such an address whole.
+    setServer("http://u:PASS@127.0.0.1:99999/");
+    ExpectAlert("install:-30", "url:[(an address that cannot be shown)]");
+    SetHome(TreeOf(1));
+    ExpectAlert("upgrade of {0} MB", "error[(an address that cannot be shown)]");
+    EXPECT_THAT(*lines, Contains(HasSubstr("DownLoad Asset:" + mServer.Url("/2-3.zip"))));
+    EXPECT_THAT(*lines, Each(Not(HasSubstr("PASS"))));
+}
+
 TEST_F(Upgrading, ANetInstallOutlastsAServerThatIsDownAndResumesWhatHadArrived) {
     Launch("net");
     const std::string gone = Testing::HttpServer().Url();
@@ -255,6 +293,35 @@ TEST_F(Upgrading, AMixedTreeIsInstalledAgainOnlyOnce) {
     ASSERT_TRUE(Check());
     EXPECT_EQ(Home(), TreeOf(3));
     EXPECT_THAT(RequestsFor("/base.zip"), SizeIs(1));
+}
+
+TEST_F(Upgrading, InstallingThePackagedVersionClearsWhatAnAbandonedUpgradeLeftInTheCache) {
+    Launch();
+    SetHome(TreeOf(1));
+    // Killed as the patched script was to take its place.
+    static std::function<void(const std::string&)> watcher;
+    Contents killed;
+    watcher = [&](const std::string& path) {
+        if (path.ends_with("/Runtimes/Main.lua") && killed.empty()) killed = Home();
+    };
+    Files::WatchChanges([](const std::string& path) { watcher(path); });
+    const bool hasPassed = Check();
+    Files::WatchChanges(nullptr);
+    ASSERT_TRUE(hasPassed);
+    ASSERT_THAT(killed, Contains(testing::Key("Cache/Main.lua.new")));
+    const Contents logs{{"Cache/Console/errors.errorlog", "saved by the console"}};
+    killed.insert(logs.begin(), logs.end());
+
+    SetHome(killed);
+    // The server has withdrawn the package.
+    mServer.Serve("/res_version.txt", "version=1");
+    ASSERT_TRUE(Check());
+    Contents expected = TreeOf(1);
+    expected.insert(logs.begin(), logs.end());
+    EXPECT_EQ(Home(), expected);
+    ServeUpgrades();
+    ASSERT_TRUE(Check());
+    EXPECT_EQ(Installed(), TreeOf(3));
 }
 
 TEST_F(Upgrading, TheScreenFollowsADownloadAndQuittingEndsItQuietly) {
