@@ -67,8 +67,11 @@ void AddPlay(CLI::App& tool, PlayOptions& options) {
             "--step", [&](double seconds) { ReadStep(seconds, options); },
             "Advance the game's clocks by exactly this much a frame, and never sleep")
         ->type_name("SECONDS");
+    // An empty name plays without input, as a wrapper that passes --input "$FILE" expects.
+    const CLI::Validator fileOrNone(
+        [](std::string& name) { return name.empty() ? std::string() : CLI::ExistingFile(name); }, "");
     play->add_option("--input", options.input, "Play the events of this file or pipe")
-        ->check(CLI::ExistingFile.description(""))
+        ->check(fileOrNone)
         ->type_name("FILE");
     play->add_flag("--verbose", options.verbose, "Show every line that the logger records, not only its errors");
     play->footer(
