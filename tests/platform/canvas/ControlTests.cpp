@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/controls/Dropdown.h"
@@ -96,8 +97,10 @@ struct Stroke {
     float travel;
     int steps;
     bool liftedWithTheLastStep;
-    // How far the content coasts at the least after the finger let go.
+    // How far the content coasts after the finger let go, at the least and at the most; at the most, otherwise, what
+    // the finger's own speed carries it.
     float leastCoast;
+    std::optional<float> mostCoast;
 };
 
 TEST_F(Scrolling, ContentFollowsTheFingerAndCoastsUntilItIsCaught) {
@@ -141,11 +144,12 @@ TEST_F(Scrolling, AQuickFlickMovesTheContentFromWhereTheFingerWentDownAndLetsItC
 
 TEST_F(Scrolling, ContentFollowsAFingerExactlyAndCoastsOnlyAtItsOwnSpeed) {
     constexpr double kFrame60 = 1.0 / 60;
-    const Stroke strokes[] = {{"a creep of 12 px at 30 px/s", 12, 24, false, 0},
-                              {"a nudge let go as it begins to drag", 10, 20, true, 0},
+    const Stroke strokes[] = {{"a creep of 12 px at 30 px/s", 12, 24, false, 0, 0},
+                              {"a nudge let go as it begins to drag", 10, 20, true, 0, 0},
+                              {"a drag of 120 px at 600 px/s", 120, 12, false, 100},
                               {"a one-frame flick of 300 px", 300, 1, true, 270},
                               {"a one-frame flick of 300 px, let go a frame later", 300, 1, false, 270}};
-    for (const auto& [what, travel, steps, liftedWithTheLastStep, leastCoast] : strokes) {
+    for (const auto& [what, travel, steps, liftedWithTheLastStep, leastCoast, mostCoast] : strokes) {
         SCOPED_TRACE(what);
         scroll.SetVerticalNormalizedPosition(0.5f);
         const float start = Offset();
@@ -170,8 +174,8 @@ TEST_F(Scrolling, ContentFollowsAFingerExactlyAndCoastsOnlyAtItsOwnSpeed) {
         const float fingerSpeed = travel / static_cast<float>(steps) / static_cast<float>(kFrame60);
         const float ownCoast = fingerSpeed / -std::log(scroll.decelerationRate);
         const float coast = Offset() - start - travel;
-        EXPECT_GE(coast, leastCoast);
-        EXPECT_LE(coast, ownCoast);
+        EXPECT_GE(coast, leastCoast - 0.01f);
+        EXPECT_LE(coast, mostCoast.value_or(ownCoast) + 0.01f);
         EXPECT_EQ(scroll.Velocity(), Vector2());
     }
 }

@@ -12,6 +12,8 @@ namespace {
 
 // Units a second.
 constexpr float kSlowest = 1;
+// A finger let go slower than this leaves the content where it is: a nudge is no fling.
+constexpr float kSlowestFling = 50;
 constexpr float kFastest = 1e6f;
 // Units. Less than this beyond a limit is a rounding error.
 constexpr float kSlack = 0.01f;
@@ -79,6 +81,7 @@ void ScrollRect::OnEndDrag(PointerEventData& event) {
     // A finger that moved the content in the frame that lets it go has not been measured yet, and a quick flick
     // moves it in no other.
     if (content && content->AnchoredPosition() != mMeasuredFrom) FollowFinger();
+    if (glm::length(mVelocity) < kSlowestFling) StopMovement();
     mFinger.reset();
 }
 
