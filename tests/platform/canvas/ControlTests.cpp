@@ -1,3 +1,6 @@
+#include <cmath>
+#include <optional>
+
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/controls/Dropdown.h"
 #include "platform/canvas/controls/InputField.h"
@@ -87,6 +90,19 @@ protected:
     float Offset() const { return scroll.content->AnchoredPosition().y; }
 };
 
+// A finger that goes down at the centre and moves up by `travel` in `steps` equal steps, one a frame at 60 frames a
+// second, then lets go there: in the frame of its last step, or in the next.
+struct Stroke {
+    const char* what;
+    float travel;
+    int steps;
+    bool liftedWithTheLastStep;
+    // How far the content coasts after the finger let go, at the least and at the most; at the most, otherwise, what
+    // the finger's own speed carries it.
+    float leastCoast;
+    std::optional<float> mostCoast;
+};
+
 TEST_F(Scrolling, ContentFollowsTheFingerAndCoastsUntilItIsCaught) {
     Drag(kCentre, kCentre + Vector2(50, 200));
     const float released = Offset();
@@ -124,6 +140,44 @@ TEST_F(Scrolling, AQuickFlickMovesTheContentFromWhereTheFingerWentDownAndLetsItC
     for (int frame = 1; frame <= 8; ++frame) MoveTo(kCentre + Vector2(0, 48.f * static_cast<float>(frame)));
     EXPECT_NEAR(Offset(), 384, 0.01f);
     Release(kCentre + Vector2(0, 384));
+}
+
+TEST_F(Scrolling, ContentFollowsAFingerExactlyAndCoastsOnlyAtItsOwnSpeed) {
+    constexpr double kFrame60 = 1.0 / 60;
+    const Stroke strokes[] = {{"a creep of 12 px at 30 px/s", 12, 24, false, 0, 0},
+                              {"a nudge let go as it begins to drag", 10, 20, true, 0, 0},
+                              {"a drag of 120 px at 600 px/s", 120, 12, false, 100},
+                              {"a one-frame flick of 300 px", 300, 1, true, 270},
+                              {"a one-frame flick of 300 px, let go a frame later", 300, 1, false, 270}};
+    for (const auto& [what, travel, steps, liftedWithTheLastStep, leastCoast, mostCoast] : strokes) {
+        SCOPED_TRACE(what);
+        scroll.SetVerticalNormalizedPosition(0.5f);
+        const float start = Offset();
+        const auto fingerAt = [&](int step) { return kCentre + Vector2(0, travel * static_cast<float>(step) / steps); };
+        Input::PostTouch(0, TouchPhase::Began, kCentre);
+        Step(1, kFrame60);
+        for (int step = 1; step <= steps; ++step) {
+            const bool lifts = liftedWithTheLastStep && step == steps;
+            Input::PostTouch(0, lifts ? TouchPhase::Ended : TouchPhase::Moved, fingerAt(step));
+            Step(1, kFrame60);
+            if (!lifts && fingerAt(step).y - kCentre.y >= EventSystem::kDragThreshold) {
+                EXPECT_NEAR(Offset(), start + fingerAt(step).y - kCentre.y, 0.01f) << "at step " << step;
+            }
+        }
+        if (!liftedWithTheLastStep) {
+            Input::PostTouch(0, TouchPhase::Ended, fingerAt(steps));
+            Step(1, kFrame60);
+        }
+        Step(600, kFrame60);
+
+        // What the finger's speed in its last step carries the content, as the speed decays.
+        const float fingerSpeed = travel / static_cast<float>(steps) / static_cast<float>(kFrame60);
+        const float ownCoast = fingerSpeed / -std::log(scroll.decelerationRate);
+        const float coast = Offset() - start - travel;
+        EXPECT_GE(coast, leastCoast - 0.01f);
+        EXPECT_LE(coast, mostCoast.value_or(ownCoast) + 0.01f);
+        EXPECT_EQ(scroll.Velocity(), Vector2());
+    }
 }
 
 TEST_F(Scrolling, BeyondItsEndContentSpringsBackOrIsHeld) {

@@ -12,6 +12,8 @@ namespace {
 
 // Units a second.
 constexpr float kSlowest = 1;
+// A finger let go slower than this leaves the content where it is: a nudge is no fling.
+constexpr float kSlowestFling = 50;
 constexpr float kFastest = 1e6f;
 // Units. Less than this beyond a limit is a rounding error.
 constexpr float kSlack = 0.01f;
@@ -59,35 +61,43 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
     // From where the finger went down, so that the frame in which it crossed the threshold moves the content too.
     const auto pressed = FingerAt(event, event.pressPosition);
-    if (!pressed) return;
+    const auto before = FingerAt(event, event.position - event.delta);
+    if (!pressed || !before) return;
     mFinger = event.pointerId;
     mFingerStart = *pressed;
     mContentStart = content->AnchoredPosition();
+    // The content catches up with the finger in this frame, but only what the finger moved in it is speed.
+    mMeasuredFrom = Following(*before);
 }
 
 void ScrollRect::OnDrag(PointerEventData& event) {
     const auto finger = FingerAt(event, event.position);
     if (!finger || mFinger != event.pointerId) return;
-    const Range limits = Limits();
-    const Vector2 wanted = mContentStart + *finger - mFingerStart;
-    Vector2 position = content->AnchoredPosition();
-    for (int axis = 0; axis < 2; ++axis) {
-        if (Scrolls(axis)) position[axis] = Restrain(axis, wanted[axis], limits);
-    }
-    content->SetAnchoredPosition(position);
+    content->SetAnchoredPosition(Following(*finger));
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& event) {
     if (mFinger != event.pointerId) return;
     // A finger that moved the content in the frame that lets it go has not been measured yet, and a quick flick
     // moves it in no other.
-    if (content && content->AnchoredPosition() != mLastPosition) FollowFinger();
+    if (content && content->AnchoredPosition() != mMeasuredFrom) FollowFinger();
+    if (glm::length(mVelocity) < kSlowestFling) StopMovement();
     mFinger.reset();
+}
+
+Vector2 ScrollRect::Following(Vector2 finger) const {
+    const Range limits = Limits();
+    const Vector2 wanted = mContentStart + finger - mFingerStart;
+    Vector2 position = content->AnchoredPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (Scrolls(axis)) position[axis] = Restrain(axis, wanted[axis], limits);
+    }
+    return position;
 }
 
 void ScrollRect::FollowFinger() {
     const float seconds = Time::UnscaledDeltaTime();
-    const Vector2 moved = content->AnchoredPosition() - mLastPosition;
+    const Vector2 moved = content->AnchoredPosition() - mMeasuredFrom;
     if (inertia && seconds > 0) SetVelocity(Lerp(mVelocity, moved / seconds, seconds * kSpeedResponse));
 }
 
@@ -104,6 +114,7 @@ void ScrollRect::LateUpdate() {
         }
         content->SetAnchoredPosition(position);
     }
+    mMeasuredFrom = position;
     if (std::exchange(mLastPosition, position) != position) onValueChanged.Invoke(NormalizedPosition());
 }
 

@@ -68,6 +68,8 @@ private:
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     Range Limits() const;
     std::optional<Vector2> FingerAt(const PointerEventData& event, Vector2 screenPoint) const;
+    // Where the content stands for the finger at that point of the view, within its movement type.
+    Vector2 Following(Vector2 finger) const;
     // Blends the speed of the content in this frame into its velocity.
     void FollowFinger();
     float Restrain(int axis, float position, const Range& limits) const;
@@ -79,7 +81,11 @@ private:
     std::optional<int> mFinger;
     Vector2 mFingerStart;
     Vector2 mContentStart;
+    // Where the content stood when the last frame ended.
     Vector2 mLastPosition;
+    // What the speed of this frame is measured from: mLastPosition, but in the frame in which a drag begins, where the
+    // finger of the frame before would have put the content.
+    Vector2 mMeasuredFrom;
 };
 
 }  // namespace Engine::UI

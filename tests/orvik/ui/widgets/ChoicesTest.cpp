@@ -152,6 +152,26 @@ TEST_F(Choices, AWheelFlickedInOneFrameCoastsAndSettlesOnAnEntry) {
                 wheel.LabelContent->GetPreferredLineHeight() * static_cast<float>(index), 0.1f);
 }
 
+TEST_F(Choices, AWheelNudgedByASlowFingerSettlesOnTheEntryNearestToWhereItLetGo) {
+    auto& wheel = Wheel();
+    const float line = wheel.LabelContent->GetPreferredLineHeight();
+    // Up a pixel a frame, let go in the frame of the last pixel: the first as far as the drag threshold, the second
+    // past half a line.
+    for (const auto& [pixels, entry] : {std::pair{10, 0}, {20, 1}}) {
+        SCOPED_TRACE(pixels);
+        wheel.SetToIndex(0);
+        TakeEvents();
+        const Vector2 down{640, 330};
+        Press(down);
+        for (int moved = 1; moved < pixels; ++moved) MoveTo(down + Vector2(0, static_cast<float>(moved)));
+        Release(down + Vector2(0, static_cast<float>(pixels)));
+        StepSeconds(3);
+        EXPECT_EQ(wheel.SelectedIndex(), entry);
+        EXPECT_NEAR(wheel.content->AnchoredPosition().y, line * static_cast<float>(entry), 0.1f);
+        EXPECT_EQ(TakeEvents(), entry == 0 ? std::vector<std::string>() : std::vector<std::string>{"E_PICK(1)"});
+    }
+}
+
 TEST_F(Choices, AWheelWithoutALineHeightOrEntriesSettlesNothing) {
     auto& wheel = Wheel();
     wheel.LabelContent->SetLineSpacing(0);
