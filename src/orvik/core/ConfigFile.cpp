@@ -74,9 +74,9 @@ void ReadLines(const std::string& sections, const auto& onKey, const auto& onFau
         // Stored files rely on this being tried on a section's own line too.
         const std::string key = Text::Trim(line.substr(0, equals)), value = Text::Trim(line.substr(equals + 1));
         if (isSection && StartsAnotherSection(key, value, section)) {
-            onFault(number, fmt::format("a section's line with a blank beside its \"=\", whose keys the game would "
-                                        "find under \"{}\" once the file is written again",
-                                        *SectionName(key + "=" + value)));
+            onFault(number, fmt::format("a section's line with a blank beside its \"=\", which also reads as a key "
+                                        "that would be written back as \"{}={}\", the line of another section",
+                                        key, value));
         }
         onKey(section, key, value);
     }
@@ -175,8 +175,8 @@ std::string ConfigFile::serialize() const {
     std::string text;
     for (const auto& [name, section] : mSections) {
         text += "[" + AsOneLine(name) + "]\n";
-        for (const auto& [untrimmedKey, untrimmedValue] : section) {
-            const std::string key = AsOneLine(untrimmedKey), value = AsOneLine(untrimmedValue);
+        for (const auto& [storedKey, storedValue] : section) {
+            const std::string key = AsOneLine(storedKey), value = AsOneLine(storedValue);
             // Such a key comes from a section's line in a file of an earlier version, and the line written above
             // gives one again. No key that a caller may set starts with "[".
             if (!StartsAnotherSection(key, value, name)) text += key + "=" + value + "\n";
