@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -7,6 +8,7 @@
 #include "platform/runtime/Text.h"
 #include "support/game/GameTest.h"
 #include "support/runtime/HttpServer.h"
+#include "support/runtime/WaitFor.h"
 
 namespace Orvik {
 namespace {
@@ -193,6 +195,28 @@ TEST_F(Playing, SignalsQuitInOrder) {
         Cleanly(Finish(*game));
         EXPECT_TRUE(IsSaved());
     }
+}
+
+TEST_F(Playing, ASignalDuringAnUploadQuitsInOrderAtOnce) {
+    const Testing::HttpServer web;
+    Make(fmt::format(R"(
+        function OnMainStart()
+            Orvik.LocalDataMgr.GetInstance():SetValue("save", "s", "k", "v")
+            print("uploading")
+            Network.httpUploadFile("{}", "{}", "", 2000, function(code) print("upload " .. code) end)
+        end)",
+                     web.SlowSinkUrl(), mFolder.Write("large", std::string(6 << 20, 'x'))));
+    const auto game = Start({"--headless"});
+    ASSERT_TRUE(game->AwaitOut("uploading"));
+    ASSERT_TRUE(Testing::WaitFor([&] { return !web.Requests().empty(); }));
+    const auto signalled = std::chrono::steady_clock::now();
+    game->Signal(SIGTERM);
+    const Outcome outcome = Finish(*game);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(3));
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.printed, ElementsAre("uploading", "upload -2"));
+    EXPECT_THAT(outcome.errors, HasSubstr("Http error<UploadFile>:The request was aborted"));
+    EXPECT_TRUE(IsSaved());
 }
 
 TEST_F(Playing, VerboseShowsEveryTagAndTheHomeHasADefault) {

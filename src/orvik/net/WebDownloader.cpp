@@ -13,6 +13,7 @@ namespace Orvik {
 namespace {
 
 constexpr int kNoContent = 204;
+constexpr int kPartialContent = 206;
 constexpr int kSpeedWindowMilliseconds = 1000;
 constexpr int kAnswerChecks = 20, kNoAnswerInTime = 401;
 constexpr float kSecondsBetweenChecks = 0.5f;
@@ -79,6 +80,11 @@ HttpResponse WebDownloader::Fetch(Files::Writer& file, const std::stop_token& st
 
 void WebDownloader::CallBack_Resp(const HttpResponse& response, Files::Writer& file) {
     if (response.status == kNoContent) return;
+    // A part that does not say where it starts fits nowhere.
+    if (response.status == kPartialContent && !response.rangeFrom) {
+        StartOver(file);
+        throw IoError("The server answered with a part without a readable Content-Range");
+    }
     const int64_t from = response.rangeFrom.value_or(0);
     mIsLengthAnnounced = response.wholeLength || response.contentLength >= 0;
     // Chunked bodies, and those that end with their connection, come without a length: until their end the
@@ -90,8 +96,7 @@ void WebDownloader::CallBack_Resp(const HttpResponse& response, Files::Writer& f
     if (mLargestLength > 0 && length > mLargestLength) FailTooLong();
     if (from != mCurrentLength) {
         DebugLog("server do not support continues download");
-        file.Restart();
-        mCurrentLength = 0;
+        StartOver(file);
         if (from != 0) throw IoError(fmt::format("The server answered from byte {}", from));
     }
     mLength = length;
@@ -99,6 +104,11 @@ void WebDownloader::CallBack_Resp(const HttpResponse& response, Files::Writer& f
     mWindowStart = Clock::RealTickCount();
     mWindowBytes = 0;
     mIsReadingBody = true;
+}
+
+void WebDownloader::StartOver(Files::Writer& file) {
+    file.Restart();
+    mCurrentLength = 0;
 }
 
 void WebDownloader::CountBytes(size_t count) {

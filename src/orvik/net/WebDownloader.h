@@ -57,6 +57,8 @@ public:
 private:
     HttpResponse Fetch(Files::Writer& file, const std::stop_token& stop);
     void CallBack_Resp(const HttpResponse& response, Files::Writer& file);
+    // Empties the file, for a transfer from byte 0.
+    void StartOver(Files::Writer& file);
     void CountBytes(size_t count);
     // Gives how many of so many bytes still fit in the file; the caller fails the transfer when they do not all.
     size_t Fitting(size_t count);

@@ -8,6 +8,7 @@
 
 #include "orvik/core/Debugger.h"
 #include "orvik/core/GameMain.h"
+#include "platform/engine/Application.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Text.h"
@@ -98,7 +99,11 @@ HttpRequest Outlasting(HttpRequest request, int timeOut) {
 
 HttpRequest UploadOf(const std::string& url, const std::string& filePath, const std::string& headinfo) {
     if (Files::SizeOf(filePath) > INT32_MAX) throw RangeError("The file is too large to upload: " + filePath);
-    return {.url = url, .body = Files::ReadAll(filePath), .contentType = kFormType, .authorization = headinfo};
+    return {.url = url,
+            .body = Files::ReadAll(filePath),
+            .contentType = kFormType,
+            .authorization = headinfo,
+            .sendTimeOut = WebRequester::uploadSendTimeOut};
 }
 
 }  // namespace
@@ -210,7 +215,7 @@ bool WebRequester::UploadFile(const std::string& url, const std::string& filePat
     std::string failure;
     try {
         upload.emplace_back(AsyncRequestStruct::Kind::Upload, UploadOf(url, filePath, headinfo), timeOut, callback);
-        if (const HttpTransfer& transfer = upload.back().Transfer(); !transfer.AwaitSent()) {
+        if (HttpTransfer& transfer = upload.back().Transfer(); !transfer.AwaitSent(&Application::IsQuitRequested)) {
             failure = transfer.Response().FailureText();
         }
     } catch (const std::exception& error) {
@@ -282,7 +287,8 @@ void WebRequester::AbortAll() {
 
 HttpRequest WebRequester::createRequest(const std::string& url, int stype, const std::string& param,
                                         const std::string& headinfo) {
-    HttpRequest request{.url = url, .authorization = headinfo, .keepAlive = false, .useProxy = false};
+    // The requester's own time-out bounds the sending too.
+    HttpRequest request{.url = url, .authorization = headinfo, .keepAlive = false, .useProxy = false, .sendTimeOut = 0};
     request.contentType = stype == TYPE_GET ? "text/html;charset=UTF-8" : kFormType;
     if (stype != TYPE_GET) request.body = Text::ToBytes(param);
     request.Check();

@@ -33,6 +33,8 @@ public:
     // How long a body on its way to a file may grow. It takes room on the disk rather than memory, so it may be longer
     // than a body held in memory; a longer one fails the download, and the draft is removed.
     static inline std::atomic<int64_t> largestFile = int64_t{1} << 30;
+    // How long an upload may take to go out whole, in milliseconds: the web client's own default.
+    static inline std::atomic<int> uploadSendTimeOut = HttpRequest::kDefaultSendTimeOut;
 
     // Both only queue the request.
     bool AsynGetRequest(std::string url, std::string headinfo, int timeOut, DelegateMsgMethod callback);
@@ -43,7 +45,8 @@ public:
     // path names the target; those that no download is writing go when the next one starts.
     bool AsynDownloadRequest(std::string url, std::string headinfo, int timeOut, std::string filePath,
                              DelegateMsgMethod callback);
-    // Blocks until the file has gone out. When it cannot, the callback is called at once and the result is false.
+    // Blocks until the file has gone out, which a quit request cuts short. When it cannot, the callback is called at
+    // once and the result is false.
     bool UploadFile(const std::string& url, const std::string& filePath, const std::string& headinfo, int timeOut,
                     const DelegateMsgMethod& callback);
 
@@ -93,6 +96,7 @@ private:
         ~AsyncRequestStruct() { Claim(); }
 
         int Id() const { return mId; }
+        HttpTransfer& Transfer() { return mTransfer; }
         const HttpTransfer& Transfer() const { return mTransfer; }
         // Reports when the time is up and nothing else has.
         bool TryTimeOut();

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <set>
@@ -111,7 +112,10 @@ public:
 
     HttpResponse Run(const std::stop_token& stop) {
         const std::stop_callback wake(stop, [this] { curl_multi_wakeup(mMulti); });
-        while (!stop.stop_requested() && Advance()) curl_multi_poll(mMulti, nullptr, 0, kPollMilliseconds, nullptr);
+        while (!stop.stop_requested() && Advance() && !EndsUnsent()) {
+            const int64_t wait = std::min<int64_t>(SendingLeft().value_or(kPollMilliseconds), kPollMilliseconds);
+            curl_multi_poll(mMulti, nullptr, 0, static_cast<int>(wait), nullptr);
+        }
         Conclude();
         return std::move(mResponse);
     }
@@ -202,6 +206,19 @@ private:
         return running > 0;
     }
 
+    // Milliseconds that the request may still take to go out; nothing once it has, or when it may take any time.
+    std::optional<int64_t> SendingLeft() const {
+        if (mResponse.wasSent || mRequest.sendTimeOut <= 0) return std::nullopt;
+        return std::chrono::ceil<std::chrono::milliseconds>(mSendingEnds - std::chrono::steady_clock::now()).count();
+    }
+
+    // Ends the exchange when its request has run out of time to go out.
+    bool EndsUnsent() {
+        if (SendingLeft().value_or(1) > 0) return false;
+        mResponse.error = fmt::format("The request had not gone out whole after {} ms", mRequest.sendTimeOut);
+        return true;
+    }
+
     void RefuseDowngrade() {
         const bool isSecure = Text::Lower(Get<const char*>(CURLINFO_EFFECTIVE_URL)).starts_with("https:");
         if (std::exchange(mWasSecure, isSecure) && !isSecure) throw IoError("Refused a redirect from https to http");
@@ -264,6 +281,8 @@ private:
     }
 
     const HttpRequest& mRequest;
+    const std::chrono::steady_clock::time_point mSendingEnds =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(mRequest.sendTimeOut);
     const HttpReceiver& mReceiver;
     std::function<void()> mOnSent;
     CURL* mEasy = curl_easy_init();
@@ -333,14 +352,27 @@ HttpTransfer::HttpTransfer(HttpRequest request, std::function<void(HttpResponse&
           Reach(mResponse.wasSent ? Stage::Done : Stage::NeverSent);
       }) {}
 
-bool HttpTransfer::AwaitSent() const {
-    mStage.wait(Stage::Sending);
+bool HttpTransfer::AwaitSent(const std::function<bool()>& isGivenUp) {
+    constexpr auto kBetweenQuestions = std::chrono::milliseconds(200);
+    std::unique_lock lock(mMutex);
+    while (mStage == Stage::Sending) {
+        if (isGivenUp && isGivenUp()) {
+            lock.unlock();
+            mThread.request_stop();
+            mThread.join();
+            break;
+        }
+        mReached.wait_for(lock, kBetweenQuestions);
+    }
     return mStage != Stage::NeverSent;
 }
 
 void HttpTransfer::Reach(Stage stage) {
-    mStage = stage;
-    mStage.notify_all();
+    {
+        const std::lock_guard lock(mMutex);
+        mStage = stage;
+    }
+    mReached.notify_all();
 }
 
 }  // namespace Runtime

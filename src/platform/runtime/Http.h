@@ -4,7 +4,9 @@
 // never follows a redirect from https down to http, and keeps the Authorization header from any other server.
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +17,8 @@
 namespace Runtime {
 
 struct HttpRequest {
+    static constexpr int kDefaultSendTimeOut = 100'000;
+
     std::string url;
     // Makes it a POST.
     std::optional<Bytes> body;
@@ -27,6 +31,9 @@ struct HttpRequest {
     bool useProxy = true;
     // For the whole exchange, in milliseconds; 0 sets no limit.
     int timeOut = 0;
+    // For the request to go out whole, in milliseconds from the start of the exchange; 0 sets no limit. The answer may
+    // take longer. By default the 100 s that web clients commonly allow.
+    int sendTimeOut = kDefaultSendTimeOut;
     // A transfer in which nothing moves for so long ends, and so does one that waits so long for its turn.
     int stallSeconds = 30;
     // Of a body that is kept in memory, rather than given to a receiver: a longer one ends the exchange, also before it
@@ -88,8 +95,9 @@ public:
     explicit HttpTransfer(HttpRequest request, std::function<void(HttpResponse&)> onDone = {},
                           HttpReceiver receiver = {});
 
-    // Blocks until the request has gone out whole (true) or the exchange has ended before that (false).
-    bool AwaitSent() const;
+    // Blocks until the request has gone out whole (true) or the exchange has ended before that (false). When
+    // `isGivenUp`, which it asks a few times a second, says so first, it aborts the exchange and waits for its end.
+    bool AwaitSent(const std::function<bool()>& isGivenUp = {});
     bool IsDone() const { return mStage >= Stage::Done; }
     // Only once it is done.
     const HttpResponse& Response() const { return mResponse; }
@@ -101,6 +109,8 @@ private:
 
     HttpResponse mResponse;
     std::atomic<Stage> mStage = Stage::Sending;
+    std::mutex mMutex;
+    std::condition_variable mReached;
     std::jthread mThread;
 };
 

@@ -92,6 +92,31 @@ TEST_F(Downloads, ABodyWithoutALengthIsWholeWhenItEndsCleanly) {
     }
 }
 
+TEST_F(Downloads, APartThatDoesNotSayWhereItStartsFailsAndTheNextStartGetsTheWhole) {
+    const std::string tail = content.substr(1000);
+    const HttpServer::Reply unplaced[] = {{tail, 206}, {tail, 206, {{"Content-Range", "bytes one-299999/300000"}}}};
+    for (const HttpServer::Reply& reply : unplaced) {
+        web.Answer("/a.zip", {.body = content, .cutAfter = 1000});
+        EXPECT_EQ(Download(false), 200);
+        web.Answer("/a.zip", reply);
+        EXPECT_EQ(Download(), 206);
+        EXPECT_EQ(downloader.GetErrMsg(), "The server answered with a part without a readable Content-Range");
+        EXPECT_EQ(mFolder.Read("a.zip").size(), 0);
+        web.Serve("/a.zip", content);
+        EXPECT_EQ(Download(), 0);
+        EXPECT_TRUE(IsComplete());
+    }
+
+    // One that answers a plain request with the whole file gets that request at once.
+    web.Answer("/a.zip", {.body = content, .cutAfter = 1000});
+    EXPECT_EQ(Download(false), 200);
+    web.Handle("/a.zip", [&](const HttpServer::Request& request) {
+        return request.headers.contains("Range") ? HttpServer::Reply{tail, 206} : HttpServer::Reply{content};
+    });
+    EXPECT_EQ(Download(), 0);
+    EXPECT_TRUE(IsComplete());
+}
+
 TEST_F(Downloads, ARangeThatStopsShortOfTheEndIsNoSuccess) {
     mFolder.Write("a.zip", content.substr(0, 10));
     web.Answer("/a.zip", Part(10, 90));

@@ -1,3 +1,4 @@
+#include "platform/engine/Application.h"
 #include "platform/runtime/Text.h"
 #include "support/net/NetTest.h"
 
@@ -22,6 +23,11 @@ struct Requests : NetTest {
     }
     void AwaitResults(size_t count) {
         PassUntil([&] { return results.size() >= count; });
+    }
+    // More than a minute's reading for the slow sink, with the room in both sockets.
+    std::string LargeFile() const { return mFolder.Write("large", std::string(6 << 20, 'x')); }
+    static double SecondsSince(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
     HttpServer web;
@@ -92,6 +98,33 @@ TEST_F(Requests, ABodyThatCannotBeSentCountsAsNotStarted) {
     EXPECT_THAT(results, ElementsAre("upload -2", "post -2", "get -3"));
     ExpectError("Http error<AsynRequest>:");
     ExpectError("Http error<callbackAsynRequest>:");
+}
+
+TEST_F(Requests, AnUploadThatGoesOutTooSlowlyFailsAtTheSendingTimeOut) {
+    WebRequester::uploadSendTimeOut = 500;
+    mNetwork.HttpUploadFile(web.SlowSinkUrl(), mFolder.Write("small", std::string(20'000, 'x')), "", kPatient,
+                            Note("small "));
+    AwaitResults(1);
+
+    const auto start = std::chrono::steady_clock::now();
+    mNetwork.HttpUploadFile(web.SlowSinkUrl(), LargeFile(), "", kPatient, Note("large "));
+    const double seconds = SecondsSince(start);
+    EXPECT_THAT(results, ElementsAre("small 0:", "large -2"));
+    EXPECT_GE(seconds, 0.5);
+    EXPECT_LT(seconds, 1.5);
+    ExpectError("Http error<UploadFile>:The request had not gone out whole after 500 ms");
+}
+
+TEST_F(Requests, AQuitEndsAnUploadOnItsWay) {
+    std::chrono::steady_clock::time_point quit;
+    const std::jthread player([&] {
+        if (WaitFor([&] { return !web.Requests().empty(); })) quit = std::chrono::steady_clock::now();
+        Engine::Application::Quit();
+    });
+    mNetwork.HttpUploadFile(web.SlowSinkUrl(), LargeFile(), "", kPatient, Note());
+    EXPECT_LT(SecondsSince(quit), 1.0);
+    EXPECT_THAT(results, ElementsAre("-2"));
+    ExpectError("Http error<UploadFile>:The request was aborted");
 }
 
 TEST_F(Requests, AHeadWithALineBreakIsNeitherSentNorLogged) {

@@ -147,11 +147,29 @@ TEST(Http, ATransferThatStallsEnds) {
     EXPECT_THAT(Http::Send({.url = server.Url(), .stallSeconds = 1}).error, Not(IsEmpty()));
 }
 
+TEST(Http, ARequestThatIsSlowToGoOutEndsButItsAnswerMayTakeLonger) {
+    HttpServer server;
+    const auto start = std::chrono::steady_clock::now();
+    const HttpResponse unsent = Http::Send({.url = server.SlowSinkUrl(), .body = Bytes(6 << 20), .sendTimeOut = 300});
+    EXPECT_EQ(unsent.error, "The request had not gone out whole after 300 ms");
+    EXPECT_FALSE(unsent.wasSent);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1300));
+
+    server.Answer("/late", {.body = "late", .cutAfter = 2, .pauses = true});
+    HttpTransfer late({.url = server.Url("/late"), .sendTimeOut = 100});
+    ASSERT_TRUE(late.AwaitSent());
+    // Longer than the sending may take.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    server.Resume();
+    ASSERT_TRUE(WaitFor([&] { return late.IsDone(); }));
+    EXPECT_EQ(Text::AsText(late.Response().body), "late");
+}
+
 TEST(Http, ARequestWaitsForItsTurnNoLongerThanItMayStall) {
     HttpServer server;
     server.Answer("/slow", {.body = "never", .stalls = true});
     Http::SetConnectionLimit(1);
-    const HttpTransfer slow({.url = server.Url("/slow"), .stallSeconds = 1000});
+    HttpTransfer slow({.url = server.Url("/slow"), .stallSeconds = 1000});
     ASSERT_TRUE(slow.AwaitSent());
 
     const HttpResponse late = Http::Send({.url = server.Url("/late"), .stallSeconds = 1});

@@ -116,6 +116,18 @@ struct HttpServer::State {
                                  [this, reply](size_t, size_t, httplib::DataSink& sink) { return Send(reply, sink); });
     }
 
+    void ReadSlowly(const httplib::Request& in, const httplib::ContentReader& read) {
+        constexpr size_t kBytesPerSecond = 40'000;
+        {
+            const std::lock_guard lock(mutex);
+            requests.push_back({in.method, in.path, in.target, {in.headers.begin(), in.headers.end()}, {}});
+        }
+        read([this](const char*, size_t count) {
+            std::this_thread::sleep_for(std::chrono::microseconds(count * 1'000'000 / kBytesPerSecond));
+            return !isEnding;
+        });
+    }
+
     bool Send(const Reply& reply, httplib::DataSink& sink) {
         const size_t count = std::min(reply.body.size(), reply.cutAfter.value_or(reply.stalls ? 0 : SIZE_MAX));
         sink.write(reply.body.data(), count);
@@ -146,6 +158,9 @@ HttpServer::HttpServer(Kind kind) : mState(std::make_unique<State>()) {
         read([](const char*, size_t) { return true; });
     };
     server.Post(kSinkPath, discard);
+    server.Post(kSlowSinkPath,
+                [state = mState.get()](const httplib::Request& in, httplib::Response&,
+                                       const httplib::ContentReader& read) { state->ReadSlowly(in, read); });
     server.Get(".*", respond).Post(".*", httplib::Server::Handler(respond)).set_keep_alive_max_count(1);
     // The library's default would let another test's server share the port.
     server.set_socket_options([](socket_t) {});

@@ -53,6 +53,9 @@ public:
     // A POST to this address is read and thrown away as it arrives, and answered with an empty 200, so that the memory
     // it takes is the client's alone. It is not among the Requests.
     std::string SinkUrl() const { return Url(kSinkPath); }
+    // The same, read at about 40 KB a second: too fast to stall, too slow for a body of some megabytes. It is among the
+    // Requests, without the body.
+    std::string SlowSinkUrl() const { return Url(kSlowSinkPath); }
 
     void Serve(const std::string& path, std::string body) { Answer(path, {.body = std::move(body)}); }
     void Answer(const std::string& path, Reply reply);
@@ -67,6 +70,7 @@ public:
 
 private:
     static constexpr const char* kSinkPath = "/sink";
+    static constexpr const char* kSlowSinkPath = "/slow-sink";
 
     struct State;
     std::unique_ptr<State> mState;
