@@ -74,17 +74,18 @@ int AppFileUpgrade::Download(const std::string& url, int64_t listedSize) {
     const std::string cache = GlobalSettings::CachPath(), archive = checkCacheFolder(url);
     int code = downloadzipfile(url, cache, listedSize);
     if (code == kRangeNotSatisfiable) {
-        logError(fmt::format("Download breakpoint continue Failed url:[{}],try again now", ShownUrl(url)));
+        logError(fmt::format("Download breakpoint continue Failed url:[{}],try again now", Http::WithoutSecrets(url)));
         Files::Remove(archive);
         code = downloadzipfile(url, cache, listedSize);
     }
     if (IsStopping()) return UpgradeThread::kStopped;
-    if (code != 0) logError(fmt::format("Download zipfile Failed retcode:[{}]  url:[{}]", code, ShownUrl(url)));
+    if (code != 0)
+        logError(fmt::format("Download zipfile Failed retcode:[{}]  url:[{}]", code, Http::WithoutSecrets(url)));
     return code;
 }
 
 int AppFileUpgrade::downloadzipfile(const std::string& url, const std::string& savefilepath, int64_t listedSize) {
-    logInfo("DownLoad Asset:" + ShownUrl(url));
+    logInfo("DownLoad Asset:" + Http::WithoutSecrets(url));
     const auto transfer = std::make_shared<WebDownloader>();
     transfer->download(url, savefilepath, false, listedSize);
     SetTransfer(transfer);
@@ -110,12 +111,6 @@ int AppFileUpgrade::Event_UnZipError(const char* ptrMsg, uint32_t p1) {
         logError(fmt::format("DelegateMethodExtractError-->> retcode:{}   msg:{}", p1, ptrMsg));
     }
     return 0;
-}
-
-std::string AppFileUpgrade::ShownUrl(const std::string& url) {
-    const std::string shown = Http::WithoutSecrets(url);
-    // One that the web client cannot read may hold them all the same.
-    return shown.empty() ? "(an address that cannot be shown)" : shown;
 }
 
 std::string AppFileUpgrade::checkCacheFolder(const std::string& url) {

@@ -71,8 +71,6 @@ public:
     // In milliseconds.
     int get_duration_over(const std::string& info) const;
 
-    // An address as the log shows it: without the login and password that it may hold.
-    static std::string ShownUrl(const std::string& url);
     static void logInfo(const std::string& info) { Debugger::Log(info); }
     static void logWarn(const std::string& info) { Debugger::Warn(info); }
     static void logError(const std::string& info) { Debugger::Error(info); }

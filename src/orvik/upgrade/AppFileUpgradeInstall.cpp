@@ -9,6 +9,7 @@
 #include "orvik/core/GameMain.h"
 #include "orvik/core/GlobalSettings.h"
 #include "orvik/upgrade/AppFileUpgrade.h"
+#include "platform/runtime/Http.h"
 #include "platform/runtime/Text.h"
 
 namespace Orvik {
@@ -128,7 +129,7 @@ int AppFileUpgrade::threaddownLoadAndIntallzip(const std::string& name, const st
     const std::string archive = GlobalSettings::CachPath() + name, url = urlPrefix + name;
     logInfo("running in thread -> threaddownLoadAndIntallzip");
     if (name.empty()) logError(kNoName);
-    logInfo(fmt::format("Start Install Zip file:{}\n{}\n{}\n", name, archive, ShownUrl(url)));
+    logInfo(fmt::format("Start Install Zip file:{}\n{}\n{}\n", name, archive, Http::WithoutSecrets(url)));
     SetUpgradeInfo(AppLanguages::LValue("LAN_START_INSTALL_GAME"));
     ResetProgress(0, 1);
     SetUpgradeInfo(AppLanguages::LValue("LAN_DOWNLOAD_GAME"));

@@ -14,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/WebFetch.h"
 #include "platform/engine/math/Random.h"
+#include "platform/runtime/Http.h"
 #include "platform/runtime/Text.h"
 
 namespace Orvik {
@@ -29,10 +30,7 @@ void FailAfterAlert(const std::string& info, const DelegateMethod& callback) {
 }
 
 void LogFetchError(const std::string& what, const std::string& url, const WebFetch& fetch) {
-    const std::string shown = AppFileUpgrade::ShownUrl(url);
-    // The web client's error quotes an address that it cannot read as it is.
-    const std::string error = Text::Replace(fetch.ErrorText(), url, shown);
-    Debugger::Error(fmt::format("{} error[{}]  \n errorinfo:[{}]", what, shown, error));
+    Debugger::Error(fmt::format("{} error[{}]  \n errorinfo:[{}]", what, Http::WithoutSecrets(url), fetch.ErrorText()));
 }
 
 std::string get_local_asset_version() {
@@ -182,7 +180,7 @@ Routine AppUpgradeMgr::Install(DelegateMethod callback) {
 
 Routine AppUpgradeMgr::Upgrade(DelegateMethod callback) {
     const std::string url = ListUrl();
-    Debugger::Log("url_version_file:" + AppFileUpgrade::ShownUrl(url));
+    Debugger::Log("url_version_file:" + Http::WithoutSecrets(url));
     if (IngoreResVersionCheck) co_return callback.CallIfSet(STATE_SUCCESS);
 
     const WebFetch fetch(url);

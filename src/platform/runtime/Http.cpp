@@ -313,7 +313,9 @@ HttpResponse Perform(const HttpRequest& request, const HttpReceiver& receiver, c
 
 void HttpRequest::Check() const {
     using namespace std::string_view_literals;
-    if (!ServerOf(url)) throw FormatError(fmt::format("\"{}\" is not an http or https address", url));
+    if (!ServerOf(url)) {
+        throw FormatError(fmt::format("\"{}\" is not an http or https address", Http::WithoutSecrets(url)));
+    }
     // The value may be a secret, so the message leaves it out.
     if ((contentType + authorization).find_first_of("\r\n\0"sv) != std::string::npos) {
         throw FormatError("A header value holds a line break");
@@ -335,13 +337,20 @@ void Http::SetConnectionLimit(int perServer) {
 }
 
 std::string Http::WithoutSecrets(const std::string& address) {
-    const Url url = Parse(address.c_str());
-    if (!url) return "";
-    for (const CURLUPart part :
-         {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
-        curl_url_set(url.get(), part, nullptr, 0);
+    if (const Url url = Parse(EscapeBlanks(address).c_str())) {
+        for (const CURLUPart part :
+             {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
+            curl_url_set(url.get(), part, nullptr, 0);
+        }
+        return UrlPart(url.get(), CURLUPART_URL, 0);
     }
-    return UrlPart(url.get(), CURLUPART_URL, 0);
+    // One that the client cannot read may hold them all the same: the login and password stand before the last "@"
+    // of the server's part, which ends at the first "/".
+    const std::string_view text = std::string_view(address).substr(0, address.find_first_of("?#"));
+    const size_t scheme = text.find("://"), server = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const size_t login = text.substr(server, text.find('/', server) - server).rfind('@');
+    if (login == std::string_view::npos) return std::string(text);
+    return std::string(text.substr(0, server)).append(text.substr(server + login + 1));
 }
 
 HttpTransfer::HttpTransfer(HttpRequest request, std::function<void(HttpResponse&)> onDone, HttpReceiver receiver)

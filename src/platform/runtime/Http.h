@@ -82,7 +82,7 @@ HttpResponse Send(const HttpRequest& request, const HttpReceiver& receiver = {},
 void SetConnectionLimit(int perServer);
 
 // The address as a message may show it: without the login, the password, the query or the fragment, which may hold
-// secrets. "" for an address that the client cannot read.
+// secrets. Also one that the client cannot read.
 std::string WithoutSecrets(const std::string& address);
 
 }  // namespace Http

@@ -168,11 +168,11 @@ TEST_F(Upgrading, TheLogShowsTheServersAddressWithoutItsPassword) {
     mServer.Answer("/base.zip", {.status = 404});
     ExpectAlert("install:404", "url:[" + mServer.Url("/base.zip") + "]");
 
-    // A port above 65535 makes the address unreadable, and the web client's error quotes such an address whole.
+    // A port above 65535 makes the address unreadable, and the web client's error quotes such an address.
     setServer("http://u:PASS@127.0.0.1:99999/");
-    ExpectAlert("install:-30", "url:[(an address that cannot be shown)]");
+    ExpectAlert("install:-30", "url:[http://127.0.0.1:99999/base.zip]");
     SetHome(TreeOf(1));
-    ExpectAlert("upgrade of {0} MB", "error[(an address that cannot be shown)]");
+    ExpectAlert("upgrade of {0} MB", "\"http://127.0.0.1:99999/res_version.txt\" is not an http or https address");
     EXPECT_THAT(*lines, Contains(HasSubstr("DownLoad Asset:" + mServer.Url("/2-3.zip"))));
     EXPECT_THAT(*lines, Each(Not(HasSubstr("PASS"))));
 }

@@ -102,6 +102,17 @@ TEST(Http, AnErrorStatusNamesTheAddressThatAnsweredWithoutItsSecrets) {
     const std::string withSecrets = Text::Replace(server.Url("/old?key=secret#part"), "http://", "http://me:secret@");
     const HttpResponse response = Http::Send({.url = withSecrets});
     EXPECT_EQ(response.error, "The server at " + server.Url("/missing") + " answered with status 404");
+
+    // Addresses that the client cannot read, or reads only once its blanks are escaped, are shown without them too.
+    const std::pair<const char*, const char*> shown[] = {
+        {"http://me:secret@host:99999/a?key=secret#part", "http://host:99999/a"},
+        {"htp://me:secret@host", "htp://host"},
+        {"http://me:secret@host/my file?key=secret", "http://host/my%20file"},
+        {"me:secret@host:99999", "host:99999"},
+    };
+    for (const auto& [address, withoutSecrets] : shown) EXPECT_EQ(Http::WithoutSecrets(address), withoutSecrets);
+    EXPECT_EQ(Http::Send({.url = "http://me:secret@host:99999/"}).error,
+              "\"http://host:99999/\" is not an http or https address");
 }
 
 TEST(Http, AReceiverGetsTheRangeAndItsErrorEndsTheExchange) {
