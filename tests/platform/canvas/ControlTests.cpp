@@ -8,6 +8,7 @@
 #include "platform/canvas/controls/Slider.h"
 #include "platform/canvas/controls/Toggle.h"
 #include "platform/canvas/events/EventSystem.h"
+#include "platform/engine/Time.h"
 #include "support/canvas/CanvasTest.h"
 
 namespace Engine::UI {
@@ -101,6 +102,8 @@ struct Stroke {
     // the finger's own speed carries it.
     float leastCoast;
     std::optional<float> mostCoast;
+    // The game's, which the scroll rectangle does not follow.
+    float timeScale = 1;
 };
 
 TEST_F(Scrolling, ContentFollowsTheFingerAndCoastsUntilItIsCaught) {
@@ -145,12 +148,15 @@ TEST_F(Scrolling, AQuickFlickMovesTheContentFromWhereTheFingerWentDownAndLetsItC
 TEST_F(Scrolling, ContentFollowsAFingerExactlyAndCoastsOnlyAtItsOwnSpeed) {
     constexpr double kFrame60 = 1.0 / 60;
     const Stroke strokes[] = {{"a creep of 12 px at 30 px/s", 12, 24, false, 0, 0},
+                              {"a creep of 12 px at 30 px/s, let go with its last step", 12, 24, true, 0, 0},
                               {"a nudge let go as it begins to drag", 10, 20, true, 0, 0},
                               {"a drag of 120 px at 600 px/s", 120, 12, false, 100},
                               {"a one-frame flick of 300 px", 300, 1, true, 270},
-                              {"a one-frame flick of 300 px, let go a frame later", 300, 1, false, 270}};
-    for (const auto& [what, travel, steps, liftedWithTheLastStep, leastCoast, mostCoast] : strokes) {
+                              {"a one-frame flick of 300 px, let go a frame later", 300, 1, false, 270},
+                              {"a one-frame flick of 300 px while the game stands still", 300, 1, true, 270, {}, 0}};
+    for (const auto& [what, travel, steps, liftedWithTheLastStep, leastCoast, mostCoast, timeScale] : strokes) {
         SCOPED_TRACE(what);
+        Time::SetTimeScale(timeScale);
         scroll.SetVerticalNormalizedPosition(0.5f);
         const float start = Offset();
         const auto fingerAt = [&](int step) { return kCentre + Vector2(0, travel * static_cast<float>(step) / steps); };
@@ -178,6 +184,22 @@ TEST_F(Scrolling, ContentFollowsAFingerExactlyAndCoastsOnlyAtItsOwnSpeed) {
         EXPECT_LE(coast, mostCoast.value_or(ownCoast) + 0.01f);
         EXPECT_EQ(scroll.Velocity(), Vector2());
     }
+}
+
+TEST_F(Scrolling, WithoutInertiaContentStaysWhereTheFingerLetsItGoAndStillSpringsBack) {
+    scroll.inertia = false;
+    scroll.SetVerticalNormalizedPosition(0.5f);
+    const float start = Offset();
+    Press(kCentre);
+    Release(kCentre + Vector2(0, 300));
+    StepSeconds(2);
+    EXPECT_NEAR(Offset(), start + 300, 0.01f);
+
+    scroll.SetVerticalNormalizedPosition(1);
+    Drag(kCentre, kCentre - Vector2(0, 300));
+    EXPECT_LT(Offset(), -20);
+    StepSeconds(2);
+    EXPECT_NEAR(Offset(), 0, 0.01f);
 }
 
 TEST_F(Scrolling, BeyondItsEndContentSpringsBackOrIsHeld) {

@@ -12,9 +12,9 @@ namespace {
 
 // Units a second.
 constexpr float kSlowest = 1;
+constexpr float kFastest = 1e6f;
 // A finger let go slower than this leaves the content where it is: a nudge is no fling.
 constexpr float kSlowestFling = 50;
-constexpr float kFastest = 1e6f;
 // Units. Less than this beyond a limit is a rounding error.
 constexpr float kSlack = 0.01f;
 // How quickly the speed follows the finger's, per second.
@@ -80,7 +80,7 @@ void ScrollRect::OnEndDrag(PointerEventData& event) {
     if (mFinger != event.pointerId) return;
     // A finger that moved the content in the frame that lets it go has not been measured yet, and a quick flick
     // moves it in no other.
-    if (content && content->AnchoredPosition() != mMeasuredFrom) FollowFinger();
+    if (content && content->AnchoredPosition() != mMeasuredFrom) MeasureSpeed();
     if (glm::length(mVelocity) < kSlowestFling) StopMovement();
     mFinger.reset();
 }
@@ -95,7 +95,7 @@ Vector2 ScrollRect::Following(Vector2 finger) const {
     return position;
 }
 
-void ScrollRect::FollowFinger() {
+void ScrollRect::MeasureSpeed() {
     const float seconds = Time::UnscaledDeltaTime();
     const Vector2 moved = content->AnchoredPosition() - mMeasuredFrom;
     if (inertia && seconds > 0) SetVelocity(Lerp(mVelocity, moved / seconds, seconds * kSpeedResponse));
@@ -106,7 +106,7 @@ void ScrollRect::LateUpdate() {
     if (!content || seconds <= 0) return;
     Vector2 position = content->AnchoredPosition();
     if (mFinger) {
-        FollowFinger();
+        MeasureSpeed();
     } else {
         const Range limits = Limits();
         for (int axis = 0; axis < 2; ++axis) {

@@ -71,7 +71,7 @@ private:
     // Where the content stands for the finger at that point of the view, within its movement type.
     Vector2 Following(Vector2 finger) const;
     // Blends the speed of the content in this frame into its velocity.
-    void FollowFinger();
+    void MeasureSpeed();
     float Restrain(int axis, float position, const Range& limits) const;
     float Coast(int axis, float position, const Range& limits, float seconds);
     void ScrollTo(int axis, float normalized);

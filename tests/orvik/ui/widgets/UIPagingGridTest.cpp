@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/canvas/events/EventSystem.h"
 #include "support/ui/UiTest.h"
 
 namespace Orvik {
@@ -74,6 +75,31 @@ TEST_F(PagingGrid, AQuickSwipeTurnsThePageByAllItMoved) {
     Swipe({-200, 0}, 1);
     EXPECT_TRUE(Leads(grid, 6));
     EXPECT_THAT(mTurns, ElementsAre("0>1"));
+}
+
+TEST_F(PagingGrid, ASlowDragFollowsTheFingerFromWhereItWentDownAndTurnsAtTwoFifthsOfAPage) {
+    auto& grid = Make(R"("gridSize": [2, 3], "maxPage": 4)");
+    Step(20);
+    // 39 % and 40 % of the 330 from one page to the next, two pixels a frame.
+    for (const auto& [pixels, turns] : {std::pair{128, false}, {132, true}}) {
+        SCOPED_TRACE(pixels);
+        const Vector2 down = kMiddle + 30.f;
+        const float rest = grid.transform().LocalPosition().x;
+        Press(down);
+        for (int moved = 2; moved < pixels; moved += 2) {
+            MoveTo(down - Vector2(moved, 0));
+            if (moved >= UI::EventSystem::kDragThreshold) {
+                EXPECT_NEAR(grid.transform().LocalPosition().x, rest - static_cast<float>(moved), 0.01f) << moved;
+            }
+        }
+        Release(down - Vector2(pixels, 0));
+        StepSeconds(1);
+        EXPECT_TRUE(Leads(grid, turns ? 6 : 0));
+    }
+    Tap(kMiddle + 30.f);
+    StepSeconds(1);
+    EXPECT_TRUE(Leads(grid, 6));
+    EXPECT_THAT(mTurns, ElementsAre("0>0", "0>1"));
 }
 
 TEST_F(PagingGrid, AGlideStartsFromThePageThatIsLeftAndClearingStartsAnew) {
