@@ -49,10 +49,7 @@ int WebDownloader::SyncDownLoad(bool isCont, const std::stop_token& stop) {
         const std::string path = Files::JoinInside(mSavePath, mFileName);
         file.emplace(path, isCont ? Files::Writer::Mode::Append : Files::Writer::Mode::Truncate);
         mCurrentLength = Files::SizeOf(path);
-        if (mLargestLength > 0 && mCurrentLength > mLargestLength) {
-            file->Restart();
-            mCurrentLength = 0;
-        }
+        if (mLargestLength > 0 && mCurrentLength > mLargestLength) StartOver(*file);
         HttpRequest{.url = mUrl}.Check();
     } catch (const IoError& error) {
         return End(kCannotOpenFile, fmt::format("open out stream error: {}", error.what()));
@@ -62,7 +59,7 @@ int WebDownloader::SyncDownLoad(bool isCont, const std::stop_token& stop) {
 
     const bool isResuming = mCurrentLength > 0;
     HttpResponse response = Fetch(*file, stop);
-    // The answer started neither at the file's end nor at 0, so it was of no use.
+    // The answer could be placed neither at the file's end nor at 0, so it was of no use.
     if (isResuming && mCurrentLength == 0 && !mIsReadingBody && !mIsTooLong) response = Fetch(*file, stop);
     return Conclude(response, *file);
 }
