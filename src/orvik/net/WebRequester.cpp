@@ -213,9 +213,11 @@ bool WebRequester::UploadFile(const std::string& url, const std::string& filePat
     // Listed only once it has gone out, so that the network thread leaves it alone until then.
     std::list<AsyncRequestStruct> upload;
     std::string failure;
+    // A game may still send a file once it has been asked to quit; a quit asked for meanwhile cuts the sending short.
+    const auto isQuitAskedFor = [quits = Application::QuitRequests()] { return Application::QuitRequests() != quits; };
     try {
         upload.emplace_back(AsyncRequestStruct::Kind::Upload, UploadOf(url, filePath, headinfo), timeOut, callback);
-        if (HttpTransfer& transfer = upload.back().Transfer(); !transfer.AwaitSent(&Application::IsQuitRequested)) {
+        if (HttpTransfer& transfer = upload.back().Transfer(); !transfer.AwaitSent(isQuitAskedFor)) {
             failure = transfer.Response().FailureText();
         }
     } catch (const std::exception& error) {

@@ -19,7 +19,7 @@ struct State {
     int targetFrameRate = -1;
     bool paused = false;
     bool shutDown = false;
-    std::atomic<bool> quitRequested = false;
+    std::atomic<int> quitRequests = 0;
     Application::Host host;
     std::vector<HostMessage> hostMessages;
 };
@@ -53,11 +53,15 @@ bool Application::IsPaused() {
 }
 
 void Application::Quit() {
-    state.quitRequested = true;
+    ++state.quitRequests;
 }
 
 bool Application::IsQuitRequested() {
-    return state.quitRequested;
+    return state.quitRequests > 0;
+}
+
+int Application::QuitRequests() {
+    return state.quitRequests;
 }
 
 void Application::Shutdown() {

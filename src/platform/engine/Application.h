@@ -38,6 +38,8 @@ public:
     // Asks whoever runs the frames to stop after this one. Safe in a signal handler.
     static void Quit();
     static bool IsQuitRequested();
+    // How often Quit() was called, so that a wait can tell a request made while it waited.
+    static int QuitRequests();
     // Tells every awake component that the application quits; once.
     static void Shutdown();
 

@@ -115,15 +115,20 @@ TEST_F(Requests, AnUploadThatGoesOutTooSlowlyFailsAtTheSendingTimeOut) {
     ExpectError("Http error<UploadFile>:The request had not gone out whole after 500 ms");
 }
 
-TEST_F(Requests, AQuitEndsAnUploadOnItsWay) {
+TEST_F(Requests, AQuitEndsAnUploadOnItsWayButNotOneThatStartsAfterIt) {
+    Engine::Application::Quit();
+    mNetwork.HttpUploadFile(web.SinkUrl(), mFolder.Write("log", "last words"), "", kPatient, Note("after "));
+    AwaitResults(1);
+
     std::chrono::steady_clock::time_point quit;
+    const size_t before = web.Requests().size();
     const std::jthread player([&] {
-        if (WaitFor([&] { return !web.Requests().empty(); })) quit = std::chrono::steady_clock::now();
+        if (WaitFor([&] { return web.Requests().size() > before; })) quit = std::chrono::steady_clock::now();
         Engine::Application::Quit();
     });
     mNetwork.HttpUploadFile(web.SlowSinkUrl(), LargeFile(), "", kPatient, Note());
     EXPECT_LT(SecondsSince(quit), 1.0);
-    EXPECT_THAT(results, ElementsAre("-2"));
+    EXPECT_THAT(results, ElementsAre("after 0:", "-2"));
     ExpectError("Http error<UploadFile>:The request was aborted");
 }
 
