@@ -7,6 +7,7 @@
 #include "orvik/upgrade/AppUpgradeMgr.h"
 #include "platform/gui/Gui.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Http.h"
 #include "platform/runtime/Text.h"
 
 namespace Orvik {
@@ -42,7 +43,7 @@ void DrawVersions() {
     Gui::Label(fmt::format("AppVersion:{}  |  ResVersion{}  |  BaseVersion:{}", GlobalSettings::AppAssetVersion(),
                            AppUpgradeMgr::LocalAssetVersion(), AppUpgradeMgr::LocalBaseVersion()));
     Gui::Space(4);
-    Gui::Label(GlobalSettings::UrlAssetsUpgrade());
+    Gui::Label(Http::WithoutSecrets(GlobalSettings::UrlAssetsUpgrade()));
     Gui::SetColor(Gui::kWhite);
     Gui::Space(4);
     Gui::Label(AppUpgradeMgr::WebUpgradeInfo());

@@ -344,13 +344,14 @@ std::string Http::WithoutSecrets(const std::string& address) {
         }
         return UrlPart(url.get(), CURLUPART_URL, 0);
     }
-    // One that the client cannot read may hold them all the same: the login and password stand before the last "@"
-    // of the server's part, which ends at the first "/".
-    const std::string_view text = std::string_view(address).substr(0, address.find_first_of("?#"));
-    const size_t scheme = text.find("://"), server = scheme == std::string_view::npos ? 0 : scheme + 3;
-    const size_t login = text.substr(server, text.find('/', server) - server).rfind('@');
-    if (login == std::string_view::npos) return std::string(text);
-    return std::string(text.substr(0, server)).append(text.substr(server + login + 1));
+    // One that the client cannot read may hold them all the same, and a password with an unescaped "/", "?" or "#"
+    // makes it unreadable: all between the scheme and the last "@" may be the login and password.
+    std::string shown = address;
+    if (const size_t login = address.rfind('@'); login != std::string::npos) {
+        const size_t scheme = address.find("://"), server = scheme < login ? scheme + 3 : 0;
+        shown.erase(server, login + 1 - server);
+    }
+    return shown.substr(0, shown.find_first_of("?#"));
 }
 
 HttpTransfer::HttpTransfer(HttpRequest request, std::function<void(HttpResponse&)> onDone, HttpReceiver receiver)

@@ -182,6 +182,17 @@ TEST_F(Console, TheUpgradeBoardSetsItsSwitchesAndListsTheBundlesUsed) {
     EXPECT_NE(Alert(), "");
 }
 
+TEST_F(Console, TheUpgradeBoardShowsTheServersAddressWithoutItsPassword) {
+    Open();
+    Choose(kUpgrade);
+    const auto boardFor = [this](const std::string& server) {
+        GlobalSettings::Settings().SetString("NETWORK", "URL_ASSET_UPGRADE", server);
+        Step();
+        return Shoot();
+    };
+    EXPECT_TRUE(boardFor("http://u:PASS@127.0.0.1/") == boardFor("http://127.0.0.1/"));
+}
+
 TEST_F(Console, TheUpgradeBoardWarnsOnceOfItsMissingSection) {
     Open();
     Choose(kUpgrade);

@@ -109,6 +109,10 @@ TEST(Http, AnErrorStatusNamesTheAddressThatAnsweredWithoutItsSecrets) {
         {"htp://me:secret@host", "htp://host"},
         {"http://me:secret@host/my file?key=secret", "http://host/my%20file"},
         {"me:secret@host:99999", "host:99999"},
+        // A password that holds an unescaped "/", "?" or "#" makes the address unreadable.
+        {"http://me:sec/ret@host/a", "http://host/a"},
+        {"http://me:sec?ret@host/a?key=secret", "http://host/a"},
+        {"http://me:sec#ret@host", "http://host"},
     };
     for (const auto& [address, withoutSecrets] : shown) EXPECT_EQ(Http::WithoutSecrets(address), withoutSecrets);
     EXPECT_EQ(Http::Send({.url = "http://me:secret@host:99999/"}).error,
