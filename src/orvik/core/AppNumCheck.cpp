@@ -9,6 +9,7 @@
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/WebFetch.h"
 #include "platform/engine/math/Random.h"
+#include "platform/runtime/Http.h"
 #include "platform/runtime/Text.h"
 
 namespace Orvik {
@@ -52,7 +53,7 @@ void Decide(const std::string& reply) {
 Routine CheckAppNum() {
     const std::string url = GlobalSettings::GetGlobalValue("NETWORK", "URL_GET_APPNUM");
     const std::string id = GlobalSettings::GetGlobalValue("APP", "APP_ID");
-    Debugger::Log(fmt::format("Check AppNum URL:{}   | AppID: {}", url, id));
+    Debugger::Log(fmt::format("Check AppNum URL:{}   | AppID: {}", Http::WithoutSecrets(url), id));
     if (url.empty() || id.empty() || id == "0") co_return GlobalSettings::SetIsAppNumB(false);
 
     co_await WaitForNetwork();

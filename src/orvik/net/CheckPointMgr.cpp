@@ -5,6 +5,7 @@
 #include "orvik/core/Debugger.h"
 #include "orvik/core/GlobalSettings.h"
 #include "orvik/net/NetworkMgr.h"
+#include "platform/runtime/Http.h"
 #include "platform/runtime/Text.h"
 
 namespace Orvik {
@@ -41,7 +42,7 @@ std::string CheckPointMgr::serialDictionary(const std::vector<std::pair<std::str
 }
 
 void CheckPointMgr::Send(const std::string& pointData) {
-    Debugger::Log("Check Point URL: " + mCheckPointURL);
+    Debugger::Log("Check Point URL: " + Http::WithoutSecrets(mCheckPointURL));
     if (mCheckPointURL.empty() || mCheckPointURL == " " || mCheckPointURL == "0") {
         return Debugger::Warn("CheckPoint URL is Null,Send failed");
     }

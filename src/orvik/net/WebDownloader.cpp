@@ -54,7 +54,7 @@ int WebDownloader::SyncDownLoad(bool isCont, const std::stop_token& stop) {
     } catch (const IoError& error) {
         return End(kCannotOpenFile, fmt::format("open out stream error: {}", error.what()));
     } catch (const FormatError&) {
-        return End(kNotHttp, "create web request error " + mUrl);
+        return End(kNotHttp, "create web request error " + Http::WithoutSecrets(mUrl));
     }
 
     const bool isResuming = mCurrentLength > 0;

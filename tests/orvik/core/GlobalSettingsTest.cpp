@@ -2,6 +2,7 @@
 
 #include "orvik/core/Ports.h"
 #include "platform/engine/DeviceInfo.h"
+#include "platform/runtime/Text.h"
 #include "support/core/CoreTest.h"
 #include "support/runtime/HttpServer.h"
 
@@ -72,6 +73,18 @@ TEST_F(AppNumCheck, APackageAboveTheReleasedNumberRunsInBMode) {
         EXPECT_EQ(Verdict(), isB ? "1" : "0");
     }
     EXPECT_THAT(mServer.Requests()[0].target, testing::MatchesRegex(R"(/num\?appId=7&param=[0-9]+)"));
+}
+
+TEST_F(AppNumCheck, TheLogShowsItsAddressWithoutItsPassword) {
+    GlobalSettings::Settings().SetString("NETWORK", "URL_GET_APPNUM",
+                                         Text::Replace(mServer.Url("/num?"), "http://", "http://u:PASS@"));
+    mServer.Serve("/num", "13");
+    Debugger::Active = true;
+    RunRoutine(GlobalSettings::InitCheckAppNum());
+    EXPECT_EQ(Verdict(), "0");
+    EXPECT_THAT(Debugger::GetTagMessage("LOG"),
+                testing::AllOf(testing::HasSubstr("Check AppNum URL:" + mServer.Url("/num") + " "),
+                               testing::Not(testing::HasSubstr("PASS"))));
 }
 
 TEST_F(AppNumCheck, AsksNobodyWithoutAnId) {

@@ -1,13 +1,16 @@
 #include "orvik/net/CheckPointMgr.h"
 #include "orvik/net/VendorSDKMgr.h"
 #include "platform/engine/Application.h"
+#include "platform/runtime/Text.h"
 #include "support/net/NetTest.h"
 
 namespace Orvik {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 using CheckPoints = NetTest;
 
@@ -20,6 +23,17 @@ TEST_F(CheckPoints, TheFirstIsPostedWhenTheManagerStarts) {
     PassUntil([&] { return !web.Requests().empty(); });
     EXPECT_THAT(web.Requests()[0].body,
                 testing::MatchesRegex("logName=createdot,imei=[^,]+,model=[^,]*,version=.+,screen=1280720,opera=1001"));
+}
+
+TEST_F(CheckPoints, TheLogShowsTheirAddressWithoutItsPassword) {
+    Testing::HttpServer web;
+    web.Serve("/dot", "");
+    LoadSettings("[NETWORK]\nURL_LOG_CHECK_POINT=" + Text::Replace(web.Url("/dot"), "http://", "http://u:PASS@"));
+    Debugger::Active = true;
+    AddManager(CheckPointMgr::GetInstance());
+    PassUntil([&] { return !web.Requests().empty(); });
+    EXPECT_THAT(Debugger::GetTagMessage("LOG"),
+                AllOf(HasSubstr("Check Point URL: " + web.Url("/dot")), Not(HasSubstr("PASS"))));
 }
 
 TEST_F(CheckPoints, TheAddress0SwitchesThemOff) {

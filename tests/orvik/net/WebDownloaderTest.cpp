@@ -10,6 +10,10 @@ namespace Orvik {
 namespace {
 
 using namespace Testing;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 struct Downloads : CoreTest {
     Downloads() {
@@ -178,14 +182,14 @@ TEST_F(Downloads, EachFailureHasItsCode) {
         {"", -10},
         {web.Url("/"), -20},
         {web.Url("/a\\../evil"), -20},
-        {"ftp://127.0.0.1/a", -30},
+        {"ftp://u:PASS@127.0.0.1/a", -30},
         {fmt::format("http://127.0.0.1:{}/a", closed.Port()), -40},
         {web.Url("/none"), -2},
         {web.Url("/error"), 503},
     };
     for (const auto& [url, code] : cases) {
         EXPECT_EQ(Download(url, true), code) << url;
-        EXPECT_NE(downloader.GetErrMsg(), "");
+        EXPECT_THAT(downloader.GetErrMsg(), AllOf(Not(IsEmpty()), Not(HasSubstr("PASS"))));
     }
     EXPECT_EQ(mFolder.Read("error"), "");
 }
