@@ -25,6 +25,8 @@ struct State {
 };
 
 State& state = *new State;
+// Quit() runs in signal handlers, where only a lock-free atomic may be touched.
+static_assert(std::atomic<int>::is_always_lock_free);
 
 }  // namespace
 
