@@ -10,6 +10,7 @@
 #include "platform/engine/WebFetch.h"
 #include "platform/engine/graphics/Texture2D.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Http.h"
 
 namespace Orvik {
 namespace {
@@ -108,7 +109,7 @@ void TextureMgr::LoadTextureFromCacheOrDownload(const std::string& url, const De
 
 Routine TextureMgr::ILoadTextureFormWeb(std::string url, std::string file) {
     const Ref<TextureMgr> self = this;
-    Debugger::Log(fmt::format("Download Texture: {}", url));
+    Debugger::Log(fmt::format("Download Texture: {}", Http::WithoutSecrets(url)));
     const WebFetch fetch(url);
     // At least one frame: a callback that keeps asking after a failure would otherwise recurse.
     do {

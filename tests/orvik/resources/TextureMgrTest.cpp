@@ -2,14 +2,18 @@
 
 #include "orvik/core/GameTimeMgr.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Text.h"
 #include "support/resources/ResourcesTest.h"
 #include "support/runtime/HttpServer.h"
 
 namespace Orvik {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Textures : public ResourcesTest {
 protected:
@@ -61,6 +65,16 @@ TEST_F(Textures, AWebImageIsFetchedOnceAndThenReadFromItsFileAsALocalOne) {
     EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:1 \n\t a  | ref -> 0\n");
     EXPECT_EQ(mFolder.Read("home/Textures/a.b"), Png(5, 5));
     EXPECT_EQ(mServer.Requests().size(), 1U);
+}
+
+TEST_F(Textures, TheLogShowsAnImagesAddressWithoutItsPassword) {
+    mServer.Serve("/a.png", Png(5, 5));
+    Debugger::Active = true;
+    mTextures.LoadTextureFromCacheOrDownload(Text::Replace(mServer.Url("/a.png"), "http://", "http://u:PASS@"), Note());
+    AwaitAnswers(1);
+    EXPECT_THAT(mWidths, ElementsAre(5));
+    EXPECT_THAT(Debugger::GetTagMessage("LOG"),
+                AllOf(HasSubstr("Download Texture: " + mServer.Url("/a.png")), Not(HasSubstr("PASS"))));
 }
 
 TEST_F(Textures, WhatFailsToArriveDecodeOrBeWrittenLeavesNothingBehind) {
