@@ -32,19 +32,6 @@ void savefile_crc(const std::string& source, const std::string& toPath, Installa
     installation.Write(toPath, content);
 }
 
-// An upgrade that this installation abandons may have left its files there, where a later one could take them for its
-// own. The console keeps its logs there, and a net install resumes its archive.
-void ClearCacheFor(const std::string& archive) {
-    const std::string cache = GlobalSettings::CachPath();
-    if (!Files::FolderExists(cache)) return;
-    for (const std::string& name : Files::ListFolders(cache)) {
-        if (cache + name + "/" != GlobalSettings::ConsolePath()) Files::RemoveFolder(cache + name);
-    }
-    for (const std::string& name : Files::ListFiles(cache)) {
-        if (name != archive) Files::Remove(cache + name);
-    }
-}
-
 std::optional<std::string> VersionIn(const std::string& folder) {
     const std::string path = Files::Join(folder, Installation::kVersionFile);
     return Files::Exists(path) ? std::optional(Files::ReadText(path)) : std::nullopt;
@@ -61,7 +48,9 @@ Routine AppFileUpgrade::routine_start_install_game(DelegateMethod callback) {
     const std::string title = mode == "raw" ? "Raw" : mode == "net" ? "Net" : "Base.zip";
     const UpgradeThread::INVOKE_VOID job = [this, mode, urlPrefix = GlobalSettings::UrlAssetsUpgrade()] {
         Installation::Uninstall();
-        ClearCacheFor(mode == "net" ? kBaseArchive : "");
+        // An upgrade that this installation abandons may have left its files there, where a later one could take
+        // them for its own. A net install resumes its archive.
+        ClearCacheKeeping(mode == "net" ? GlobalSettings::CachPath() + kBaseArchive : "");
         if (mode == "raw") return threadintallraw();
         return mode == "net" ? threaddownLoadAndIntallzip(kBaseArchive, urlPrefix) : threadintallzip(kBaseArchive);
     };

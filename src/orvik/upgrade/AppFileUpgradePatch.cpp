@@ -20,14 +20,6 @@ int Failure(int code, const std::string& message) {
     return code;
 }
 
-void ClearCacheAround(const std::string& archive) {
-    const std::string cache = GlobalSettings::CachPath();
-    for (const std::string& name : Files::ListFolders(cache)) Files::RemoveFolder(cache + name);
-    for (const std::string& name : Files::ListFiles(cache)) {
-        if (cache + name != archive) Files::Remove(cache + name);
-    }
-}
-
 int Patch(const std::string& patch, const std::string& target, Installation& installation) {
     const std::string oldFile = GlobalSettings::ResPersistentPath() + target;
     const std::string newFile = GlobalSettings::CachPath() + Files::NameOf(target) + ".new";
@@ -102,13 +94,24 @@ int AppFileUpgrade::thread_updatefile(const UpgradeList& lstUpgrade) {
     return 0;
 }
 
+void AppFileUpgrade::ClearCacheKeeping(const std::string& archive) {
+    const std::string cache = GlobalSettings::CachPath();
+    if (!Files::FolderExists(cache)) return;
+    for (const std::string& name : Files::ListFolders(cache)) {
+        if (cache + name + "/" != GlobalSettings::ConsolePath()) Files::RemoveFolder(cache + name);
+    }
+    for (const std::string& name : Files::ListFiles(cache)) {
+        if (cache + name != archive) Files::Remove(cache + name);
+    }
+}
+
 int AppFileUpgrade::install_patch_zip(const std::string& ZipFilePath, const std::string& version) {
     const std::string cache = GlobalSettings::CachPath();
     logInfo("install_patch_zip -- begin install zipfile : " + ZipFilePath);
     if (!Files::Exists(ZipFilePath)) {
         return Failure(kNoArchive, fmt::format("install_unzip -- zip file{} not exist! ", ZipFilePath));
     }
-    ClearCacheAround(ZipFilePath);
+    ClearCacheKeeping(ZipFilePath);
     if (const int code = Extract(ZipFilePath, cache)) {
         if (IsStopping()) return code;
         return Failure(code, fmt::format("install_unzip -- AppDLLImport.KvFileExtrac Failed retcode[{}] zipfile[{}]",
