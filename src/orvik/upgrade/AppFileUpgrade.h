@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
+#include <string>
 
 #include "orvik/core/Debugger.h"
 #include "orvik/core/Singleton.h"
@@ -86,8 +88,9 @@ private:
     int downloadzipfile(const std::string& url, const std::string& savefilepath, int64_t listedSize);
     void SetTransfer(std::shared_ptr<WebDownloader> transfer);
     static int Extract(const std::string& archive, const std::string& folder);
-    // Empties the cache folder of what an earlier job left there, but for that archive and the console's logs.
-    static void ClearCacheKeeping(const std::string& archive);
+    // Empties the cache folder of what an earlier job left there, but for the files and folders ("/" at the end)
+    // that are kept.
+    static void ClearCacheKeeping(const std::set<std::string>& kept);
 
     void installfolder(const std::string& SourcePath, const std::string& DestinationPath, Installation& installation);
     int InstallArchive(const std::string& archive);

@@ -50,7 +50,8 @@ Routine AppFileUpgrade::routine_start_install_game(DelegateMethod callback) {
         Installation::Uninstall();
         // An upgrade that this installation abandons may have left its files there, where a later one could take
         // them for its own. A net install resumes its archive.
-        ClearCacheKeeping(mode == "net" ? GlobalSettings::CachPath() + kBaseArchive : "");
+        ClearCacheKeeping(
+            {GlobalSettings::ConsolePath(), mode == "net" ? GlobalSettings::CachPath() + kBaseArchive : ""});
         if (mode == "raw") return threadintallraw();
         return mode == "net" ? threaddownLoadAndIntallzip(kBaseArchive, urlPrefix) : threadintallzip(kBaseArchive);
     };

@@ -94,14 +94,14 @@ int AppFileUpgrade::thread_updatefile(const UpgradeList& lstUpgrade) {
     return 0;
 }
 
-void AppFileUpgrade::ClearCacheKeeping(const std::string& archive) {
+void AppFileUpgrade::ClearCacheKeeping(const std::set<std::string>& kept) {
     const std::string cache = GlobalSettings::CachPath();
     if (!Files::FolderExists(cache)) return;
     for (const std::string& name : Files::ListFolders(cache)) {
-        if (cache + name + "/" != GlobalSettings::ConsolePath()) Files::RemoveFolder(cache + name);
+        if (!kept.contains(cache + name + "/")) Files::RemoveFolder(cache + name);
     }
     for (const std::string& name : Files::ListFiles(cache)) {
-        if (cache + name != archive) Files::Remove(cache + name);
+        if (!kept.contains(cache + name)) Files::Remove(cache + name);
     }
 }
 
@@ -111,7 +111,9 @@ int AppFileUpgrade::install_patch_zip(const std::string& ZipFilePath, const std:
     if (!Files::Exists(ZipFilePath)) {
         return Failure(kNoArchive, fmt::format("install_unzip -- zip file{} not exist! ", ZipFilePath));
     }
-    ClearCacheKeeping(ZipFilePath);
+    // The console's logs go too: the package's list could otherwise take them for its own files, and the folder goes
+    // as a whole once the package is applied.
+    ClearCacheKeeping({ZipFilePath});
     if (const int code = Extract(ZipFilePath, cache)) {
         if (IsStopping()) return code;
         return Failure(code, fmt::format("install_unzip -- AppDLLImport.KvFileExtrac Failed retcode[{}] zipfile[{}]",

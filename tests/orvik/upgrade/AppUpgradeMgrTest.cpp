@@ -260,8 +260,12 @@ TEST_F(Upgrading, ABadPatchListIsRefusedBeforeAnythingIsTouched) {
 
 TEST_F(Upgrading, EntriesWithNothingBehindThemChangeNothing) {
     Launch();
-    Offer({{"res_version.txt", "9\r\n\r\nA\t\tRuntimes#Main.lua\tmore\r\nD\tmissing\nX\tRuntimes#Lua#only1.lua"}});
+    Offer({{"res_version.txt",
+            "9\r\n\r\nA\t\tRuntimes#Main.lua\tmore\r\nD\tmissing\nX\tRuntimes#Lua#only1.lua\n"
+            "A\tLua/left.lua\nA\tConsole/errors.errorlog"}});
     mFolder.Write("home/Cache/Runtimes#Main.lua", "left by another package");
+    mFolder.Write("home/Cache/Lua/left.lua", "left by another package");
+    mFolder.Write("home/Cache/Console/errors.errorlog", "saved by the console");
     ASSERT_TRUE(Check());
     Contents expected = TreeOf(1);
     expected["res_version.txt"] = "2";
