@@ -147,17 +147,23 @@ void UIPagingGrid::ShowPage(int pageIndx, bool isLerp) {
 void UIPagingGrid::RrefreshPagePos(int pageIndx, bool isLerp) {
     // Before the start, it is not known where the first slot rests.
     if (onePageItemCount == 0) return;
-    const int slot = pageIndx == 0 ? 0 : pageIndx == maxPage - 1 ? m_currentSplitPage - 1 : 1;
+    const int slot = SlotShowing(pageIndx);
     if (slot == 1) SetPosBeforeTween(pageIndx);
     m_targetPos = PositionShowing(slot);
     m_canMove = isLerp;
     if (!isLerp) transform().SetLocalPosition(m_targetPos);
 }
 
-// The page that is being left now lies in the slot beside the middle one, so the glide starts there.
+int UIPagingGrid::SlotShowing(int page) const {
+    return page == 0 ? 0 : page == maxPage - 1 ? m_currentSplitPage - 1 : 1;
+}
+
+// The page that is being left now lies in the slot beside the middle one. The grid moves by as much as it would from
+// rest on that page, so that a glide after a drag starts from where the finger left it.
 void UIPagingGrid::SetPosBeforeTween(int pageIndx) {
-    if (pageIndx < m_currentPage) transform().SetLocalPosition(PositionShowing(m_currentSplitPage - 1));
-    if (pageIndx > m_currentPage) transform().SetLocalPosition(orgPos);
+    if (pageIndx == m_currentPage) return;
+    const Vector3 awayFromRest = transform().LocalPosition() - PositionShowing(SlotShowing(m_currentPage));
+    transform().SetLocalPosition(PositionShowing(pageIndx < m_currentPage ? m_currentSplitPage - 1 : 0) + awayFromRest);
 }
 
 Vector3 UIPagingGrid::PositionShowing(int slot) const {

@@ -75,6 +75,7 @@ private:
 
     void ShowPage(int pageIndx, bool isLerp);
     void RrefreshPagePos(int pageIndx, bool isLerp);
+    int SlotShowing(int page) const;
     void SetPosBeforeTween(int pageIndx);
     Vector3 PositionShowing(int slot) const;
     void Glide();
