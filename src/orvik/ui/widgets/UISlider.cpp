@@ -35,7 +35,8 @@ void UISlider::SetUseLimitValue(bool use) {
 }
 
 void UISlider::SmoothToValue(float targetValue, float duration, bool ingoreTimeScale, const DelegateMethod& callback) {
-    const float source = StoredValue(), target = duration > 0 ? targetValue : Clamp01(targetValue);
+    const float source = StoredValue();
+    const float target = duration > 0 ? targetValue : Clamp(targetValue, MinValue(), MaxValue());
     Move([=](float progress) { return std::lerp(source, target, progress); }, duration, ingoreTimeScale, callback);
 }
 
