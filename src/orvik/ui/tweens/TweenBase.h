@@ -36,8 +36,11 @@ public:
     void Resize(float size) { onResize(size); }
 
     bool IsReverse() const { return mIsReverse; }
-    // 0 at the source, 1 at the target.
-    float Progress() const { return duration == 0 ? 1 : Clamp01(mCurrentDuration / duration); }
+    // 0 at the source, 1 at the target. A pass of no duration is at the end it heads for.
+    float Progress() const {
+        if (duration == 0) return mIsReverse ? 0 : 1;
+        return Clamp01(mCurrentDuration / duration);
+    }
 
     TweenModeType modeType = TweenModeType::Once;
     bool IsPlayOnActive = true;
