@@ -1,5 +1,7 @@
 #include "orvik/ui/widgets/UIPagingGrid.h"
 
+#include <utility>
+
 #include "orvik/ui/widgets/GridCells.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/scene/Fields.h"
@@ -158,12 +160,13 @@ int UIPagingGrid::SlotShowing(int page) const {
     return page == 0 ? 0 : page == maxPage - 1 ? m_currentSplitPage - 1 : 1;
 }
 
-// The page that is being left now lies in the slot beside the middle one. The grid moves by as much as it would from
-// rest on that page, so that a glide after a drag starts from where the finger left it.
+// The page that is being left now lies in the slot beside the middle one, so the glide starts there, or as far from
+// there as the finger left it.
 void UIPagingGrid::SetPosBeforeTween(int pageIndx) {
     if (pageIndx == m_currentPage) return;
-    const Vector3 awayFromRest = transform().LocalPosition() - PositionShowing(SlotShowing(m_currentPage));
-    transform().SetLocalPosition(PositionShowing(pageIndx < m_currentPage ? m_currentSplitPage - 1 : 0) + awayFromRest);
+    Vector3 position = pageIndx < m_currentPage ? PositionShowing(m_currentSplitPage - 1) : orgPos;
+    position[Along()] += std::exchange(mLetGoAway, 0.f);
+    transform().SetLocalPosition(position);
 }
 
 Vector3 UIPagingGrid::PositionShowing(int slot) const {
@@ -199,7 +202,9 @@ void UIPagingGrid::OnEndDrag(UI::PointerEventData& event) {
     if (!canDrag) return;
     const float onward = -DraggedBy(event) * kRightAndDown[Along()];
     if (std::abs(onward) < GetPageWidthOrHeight() * drag2PagePer) return ShowPage(m_currentPage, true);
+    mLetGoAway = (transform().LocalPosition() - PositionShowing(SlotShowing(m_currentPage)))[Along()];
     onward > 0 ? NextPage() : PrevPage();
+    mLetGoAway = 0;
 }
 
 }  // namespace Orvik

@@ -98,6 +98,8 @@ private:
     Vector2 m_beginDragPos;
     Vector3 m_orgDragPos;
     bool isDragging = false;
+    // While a drag turns the page: how far from its rest the finger left the page.
+    float mLetGoAway = 0;
 };
 
 }  // namespace Orvik

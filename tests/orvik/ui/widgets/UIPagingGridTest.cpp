@@ -162,6 +162,16 @@ TEST_F(PagingGrid, AGlideStartsFromThePageThatIsLeftAndClearingStartsAnew) {
     EXPECT_TRUE(Leads(grid, 30));
     StepSeconds(1);
     EXPECT_TRUE(Leads(grid, 24));
+    // So does a turn during a glide, and one after a script has set the page without moving the grid.
+    grid.NextPage();
+    Step(2);
+    grid.NextPage();
+    EXPECT_TRUE(Leads(grid, 30));
+    StepSeconds(1);
+    grid.m_currentPage = 0;
+    grid.transform().SetLocalPosition(grid.transform().LocalPosition() + Vector3(0, 20, 0));
+    grid.NextPage();
+    EXPECT_TRUE(Leads(grid, 0));
 
     grid.ClearItem();
     EXPECT_EQ(grid.ChildCount(), 0);
