@@ -69,7 +69,7 @@ TEST_F(Tweens, ItTurnsPausesAndCallsBackAtEveryEnd) {
     EXPECT_FALSE(watched);
 }
 
-TEST_F(Tweens, APassOfNoDurationEndsAtTheEndThatItHeadsFor) {
+TEST_F(Tweens, APassOfNoDurationEndsAtTheEndThatItIsSentTo) {
     struct Case {
         const char* mode;
         bool reverse;
@@ -79,8 +79,8 @@ TEST_F(Tweens, APassOfNoDurationEndsAtTheEndThatItHeadsFor) {
                                                 {"Once", true, {0, 0, 0}},
                                                 {"Loop", false, {0, 0, 0}},
                                                 {"Loop", true, {0, 0, 0}},
-                                                {"PingPong", false, {4, 0, 4}},
-                                                {"PingPong", true, {0, 4, 0}}}) {
+                                                {"PingPong", false, {4, 4, 4}},
+                                                {"PingPong", true, {0, 0, 0}}}) {
         SCOPED_TRACE(fmt::format("{}{}", mode, reverse ? " reversed" : ""));
         auto& tween = Mover(fmt::format(R"("IsPlayOnActive": false, "modeType": "{}")", mode));
         tween.duration = 0;
