@@ -36,8 +36,7 @@ void UISlider::SetUseLimitValue(bool use) {
 
 void UISlider::SmoothToValue(float targetValue, float duration, bool ingoreTimeScale, const DelegateMethod& callback) {
     const float source = StoredValue();
-    const float target = duration > 0 ? targetValue : Clamp(targetValue, MinValue(), MaxValue());
-    Move([=](float progress) { return std::lerp(source, target, progress); }, duration, ingoreTimeScale, callback);
+    Move([=](float progress) { return std::lerp(source, targetValue, progress); }, duration, ingoreTimeScale, callback);
 }
 
 void UISlider::SmoothFlowValue(float insValue, float duration, bool ingoreTimeScale, const DelegateMethod& callback) {
