@@ -76,7 +76,7 @@ void TweenBase::Update() {
 }
 
 void TweenBase::Head(bool reverse) {
-    mIsReverse = reverse;
+    mIsReverse = mIsSentToSource = reverse;
     mIsOver = false;
 }
 
@@ -88,7 +88,7 @@ void TweenBase::BeginPass(bool reverse) {
 
 void TweenBase::EndPass() {
     switch (modeType) {
-        case TweenModeType::PingPong: return Head(!mIsReverse);
+        case TweenModeType::PingPong: mIsReverse = !mIsReverse; return;
         case TweenModeType::Loop: return Play();
         case TweenModeType::Once: mIsOver = true; return mEventFinish.CallIfSet(this);
     }

@@ -36,8 +36,12 @@ public:
     void Resize(float size) { onResize(size); }
 
     bool IsReverse() const { return mIsReverse; }
-    // 0 at the source, 1 at the target.
-    float Progress() const { return duration == 0 ? 1 : Clamp01(mCurrentDuration / duration); }
+    // 0 at the source, 1 at the target. A pass of no duration is at the end that it was sent to, where the turns of a
+    // ping-pong keep it.
+    float Progress() const {
+        if (duration == 0) return mIsSentToSource ? 0 : 1;
+        return Clamp01(mCurrentDuration / duration);
+    }
 
     TweenModeType modeType = TweenModeType::Once;
     bool IsPlayOnActive = true;
@@ -67,6 +71,7 @@ private:
     bool mIsOver = true;
     bool mIsPause = false;
     bool mIsReverse = false;
+    bool mIsSentToSource = false;
     float mCurrentDelay = 0;
     DelegateMethod mEventFinish;
 };

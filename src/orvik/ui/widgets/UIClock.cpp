@@ -39,6 +39,10 @@ void UIClock::SetValue(const Value& value) {
 }
 
 void UIClock::SetUp(Mode mode, int64_t seconds, const std::string& pattern, DelegateMethod callback) {
+    // A countdown from 0 or less is over: it shows 0 and calls back in its first running frame.
+    if (mode == Mode::Countdown) seconds = std::max<int64_t>(seconds, 0);
+    // A time that no date can show throws here, before it changes anything.
+    if (!pattern.empty()) std::ignore = GameTimeMgr::TimestampToDateTime(seconds, mode != Mode::WallClock);
     mMode = mode;
     mIsOver = mIsPause = false;
     clockTime = seconds;

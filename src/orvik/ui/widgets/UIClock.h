@@ -6,7 +6,7 @@
 namespace Orvik {
 
 // Shows a time in a label, and moves it on once a second of real time. Setting it up shows the time at once, and is an
-// error without a label.
+// error without a label. A time that its pattern cannot show as a date is an error that leaves the clock as it was.
 class UIClock : public Updatable<ScriptComponent>, public IReset {
 public:
     static void Describe(Fields<UIClock>& fields);
@@ -22,7 +22,8 @@ public:
     // Holds the display, not the time: afterwards the clock catches up.
     void Pause() { mIsPause = true; }
     void Continue() { mIsPause = false; }
-    // A number replaces clockTime, which shows at the next second. Nothing is ignored; any other value is an error.
+    // A number replaces clockTime, which shows at the next second while the clock runs; a clock that has ended shows
+    // nothing new until its next set-up. Nothing is ignored; any other value is an error.
     void SetValue(const Value& value) override;
     void OnReset() override { mEventClockOver = nullptr; }
 

@@ -264,17 +264,20 @@ void UIGrid::RemoveItem(int index, bool resetUKey, bool needRepos) {
     const bool windowAtEnd = mWindowStart > 0 && mWindowStart + ChildCount() == mItemCount;
     RefreshGridSize(mItemCount - 1);
     UIUpdateGroup* item = ShownItem(index);
-    if (!item) return;
+    // One above the window moves every shown item up by an index, as a shown one moves those after it.
+    if (!item && index >= mWindowStart) return;
 
-    if (ChildCount() > mItemCount) {
+    if (item && ChildCount() > mItemCount) {
         DropCell(*item, needRepos);
         CloseUp(index - mWindowStart, index, resetUKey, 1);
     } else if (windowAtEnd) {
         // No item can follow from below, so the last cell goes round to take the one above the window.
         FixChildPos(transform().GetChild(ChildCount() - 1), --mWindowStart, true);
         CloseUp(0, mWindowStart, resetUKey, 0);
-    } else {
+    } else if (item) {
         CloseUp(item->transform().SiblingIndex(), index, resetUKey, 1);
+    } else {
+        CloseUp(0, mWindowStart, resetUKey, 1);
     }
 }
 

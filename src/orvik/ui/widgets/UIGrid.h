@@ -31,8 +31,8 @@ public:
     // Adds an item at the end. Null when it needs no cell of its own, and when the template is missing or no group.
     UIUpdateGroup* GenItem() { return GenItem(std::to_string(mItemCount)); }
     UIUpdateGroup* GenItem(const std::string& key);
-    // With `resetUKey` the items after it take their new keys, and with `needRepos` their new places. An item that is
-    // not shown only leaves the count.
+    // With `resetUKey` the items after it take their new keys, and with `needRepos` their new places. An item after the
+    // shown ones only leaves the count; one before them moves each shown one up by an index.
     void RemoveItem(int index, bool resetUKey = true, bool needRepos = true);
     void RemoveItem(const Transform* cell);
     // Fades the item while the others close up, then removes it and calls back with its index.

@@ -1,5 +1,7 @@
 #include "orvik/ui/widgets/UIPagingGrid.h"
 
+#include <utility>
+
 #include "orvik/ui/widgets/GridCells.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/scene/Fields.h"
@@ -147,17 +149,24 @@ void UIPagingGrid::ShowPage(int pageIndx, bool isLerp) {
 void UIPagingGrid::RrefreshPagePos(int pageIndx, bool isLerp) {
     // Before the start, it is not known where the first slot rests.
     if (onePageItemCount == 0) return;
-    const int slot = pageIndx == 0 ? 0 : pageIndx == maxPage - 1 ? m_currentSplitPage - 1 : 1;
+    const int slot = SlotShowing(pageIndx);
     if (slot == 1) SetPosBeforeTween(pageIndx);
     m_targetPos = PositionShowing(slot);
     m_canMove = isLerp;
     if (!isLerp) transform().SetLocalPosition(m_targetPos);
 }
 
-// The page that is being left now lies in the slot beside the middle one, so the glide starts there.
+int UIPagingGrid::SlotShowing(int page) const {
+    return page == 0 ? 0 : page == maxPage - 1 ? m_currentSplitPage - 1 : 1;
+}
+
+// The page that is being left now lies in the slot beside the middle one, so the glide starts there, or as far from
+// there as the finger left it.
 void UIPagingGrid::SetPosBeforeTween(int pageIndx) {
-    if (pageIndx < m_currentPage) transform().SetLocalPosition(PositionShowing(m_currentSplitPage - 1));
-    if (pageIndx > m_currentPage) transform().SetLocalPosition(orgPos);
+    if (pageIndx == m_currentPage) return;
+    Vector3 position = pageIndx < m_currentPage ? PositionShowing(m_currentSplitPage - 1) : orgPos;
+    position[Along()] += std::exchange(mLetGoAway, 0.f);
+    transform().SetLocalPosition(position);
 }
 
 Vector3 UIPagingGrid::PositionShowing(int slot) const {
@@ -193,7 +202,9 @@ void UIPagingGrid::OnEndDrag(UI::PointerEventData& event) {
     if (!canDrag) return;
     const float onward = -DraggedBy(event) * kRightAndDown[Along()];
     if (std::abs(onward) < GetPageWidthOrHeight() * drag2PagePer) return ShowPage(m_currentPage, true);
+    mLetGoAway = (transform().LocalPosition() - PositionShowing(SlotShowing(m_currentPage)))[Along()];
     onward > 0 ? NextPage() : PrevPage();
+    mLetGoAway = 0;
 }
 
 }  // namespace Orvik

@@ -75,6 +75,7 @@ private:
 
     void ShowPage(int pageIndx, bool isLerp);
     void RrefreshPagePos(int pageIndx, bool isLerp);
+    int SlotShowing(int page) const;
     void SetPosBeforeTween(int pageIndx);
     Vector3 PositionShowing(int slot) const;
     void Glide();
@@ -97,6 +98,8 @@ private:
     Vector2 m_beginDragPos;
     Vector3 m_orgDragPos;
     bool isDragging = false;
+    // While a drag turns the page: how far from its rest the finger left the page.
+    float mLetGoAway = 0;
 };
 
 }  // namespace Orvik

@@ -35,8 +35,8 @@ void UISlider::SetUseLimitValue(bool use) {
 }
 
 void UISlider::SmoothToValue(float targetValue, float duration, bool ingoreTimeScale, const DelegateMethod& callback) {
-    const float source = StoredValue(), target = duration > 0 ? targetValue : Clamp01(targetValue);
-    Move([=](float progress) { return std::lerp(source, target, progress); }, duration, ingoreTimeScale, callback);
+    const float source = StoredValue();
+    Move([=](float progress) { return std::lerp(source, targetValue, progress); }, duration, ingoreTimeScale, callback);
 }
 
 void UISlider::SmoothFlowValue(float insValue, float duration, bool ingoreTimeScale, const DelegateMethod& callback) {

@@ -26,7 +26,7 @@ public:
     void SetUseLimitValue(bool use);
 
     // A move replaces the running one, whose callback never comes; its own comes a frame after its last step. Without a
-    // duration it is over at once, and the target is held to 0 to 1.
+    // duration it is over at once.
     void SmoothToValue(float targetValue, float duration, bool ingoreTimeScale, const DelegateMethod& callback = {});
     // Moves by `insValue` and starts again from 0 at 1, as a bar of experience does.
     void SmoothFlowValue(float insValue, float duration, bool ingoreTimeScale, const DelegateMethod& callback = {});

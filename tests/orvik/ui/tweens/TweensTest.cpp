@@ -69,6 +69,35 @@ TEST_F(Tweens, ItTurnsPausesAndCallsBackAtEveryEnd) {
     EXPECT_FALSE(watched);
 }
 
+TEST_F(Tweens, APassOfNoDurationEndsAtTheEndThatItIsSentTo) {
+    struct Case {
+        const char* mode;
+        bool reverse;
+        std::vector<float> places;
+    };
+    for (const auto& [mode, reverse, places] : {Case{"Once", false, {4, 4, 4}},
+                                                {"Once", true, {0, 0, 0}},
+                                                {"Loop", false, {0, 0, 0}},
+                                                {"Loop", true, {0, 0, 0}},
+                                                {"PingPong", false, {4, 4, 4}},
+                                                {"PingPong", true, {0, 0, 0}}}) {
+        SCOPED_TRACE(fmt::format("{}{}", mode, reverse ? " reversed" : ""));
+        auto& tween = Mover(fmt::format(R"("IsPlayOnActive": false, "modeType": "{}")", mode));
+        tween.duration = 0;
+        tween.SetToTarget();
+        int ends = 0;
+        const DelegateMethod count = [&](const Value&) { ++ends; };
+        reverse ? tween.ReverseWithCallback(count) : tween.PlayWithCallback(count);
+        EXPECT_EQ(Track(tween, 3), places);
+        EXPECT_EQ(ends, std::string(mode) == "Once" ? 1 : 0);
+        // Only a pass that has ended stays at its end.
+        if (ends > 0) {
+            EXPECT_EQ(tween.Progress(), places.back() / 4);
+        }
+        tween.sceneObject().Destroy();
+    }
+}
+
 TEST_F(Tweens, StoppedTimeHoldsAScaledTweenWithoutEndingIt) {
     Time::SetTimeScale(0);
     auto& scaled = Mover(R"("delay": 0)");

@@ -56,6 +56,30 @@ TEST_F(ClockWidget, ACountdownCatchesUpAfterAPauseAndCallsBackOnce) {
     Step(4, 0.5);
 }
 
+TEST_F(ClockWidget, ACountdownAlreadyOverEndsAtOnceAndATimeNoDateCanShowChangesNothing) {
+    for (const auto& [seconds, pattern, shown] :
+         {std::tuple(int64_t{-5}, "HH:mm:ss", "00:00:00"), {-5, "", "0"}, {0, "mm:ss", "00:00"}}) {
+        int calls = 0;
+        mClock.SetClock(seconds, pattern, [&](const Value&) { ++calls; });
+        EXPECT_EQ(Shown(), shown);
+        Step();
+        EXPECT_EQ(calls, 1);
+        Step(40);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(Shown(), shown);
+    }
+
+    mClock.SetAsNormalClock(10, "mm:ss");
+    EXPECT_THAT([&] { mClock.SetAsNormalClock(-3, "mm:ss"); }, FailsWith("outside the years 1 to 9999"));
+    EXPECT_THAT([&] { mClock.SetClock(4'000'000'000'000, "HH:mm:ss", [](const Value&) { ADD_FAILURE(); }); },
+                FailsWith("outside the years 1 to 9999"));
+    EXPECT_THAT([&] { mClock.SetAsClock(4'000'000'000'000, "yyyy"); }, FailsWith("outside the years 1 to 9999"));
+    EXPECT_EQ(Shown(), "00:10");
+    Step(31);
+    EXPECT_EQ(Shown(), "00:11");
+    EXPECT_EQ(mClock.format, "mm:ss");
+}
+
 TEST_F(ClockWidget, ItLosesNoTimeInAnHour) {
     mClock.SetAsNormalClock(0, "");
     Step(3600 * 7 + 1, 1.0 / 7);

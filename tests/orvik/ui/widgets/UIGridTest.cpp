@@ -178,15 +178,38 @@ TEST_F(Grid, RandomScrollsJumpsAndRemovalsKeepEveryCellUnderItsOwnKey) {
     for (const char* axis : {"Vertical", "Horizontal"}) {
         UIGrid& grid = MakeDynamic(axis, 100);
         while (grid.ItemCount() > 1 && !HasFatalFailure()) {
-            switch (below(5)) {
+            switch (below(6)) {
                 case 0: grid.SetAnchoredPosition(grid.GetAnchoredPosition() + Vector2(below(400) - 200)); break;
                 case 1: grid.SetToIndex(below(grid.ItemCount())); break;
                 case 2: grid.SetToBottom(); break;
+                case 3: Remove(below(std::max(FirstKey(), 1))); break;
                 default: Remove(FirstKey() + below(grid.ChildCount()));
             }
             Step(2 + (grid.layoutAxis == UI::Axis::Horizontal ? grid.ItemCount() / 3 : 0));
             ExpectSound();
         }
+        Ui().ClearAllView();
+    }
+}
+
+TEST_F(Grid, RemovingAnItemAboveTheCellsMovesEachShownItemUpByOne) {
+    for (const char* axis : {"Vertical", "Horizontal"}) {
+        UIGrid& grid = MakeDynamic(axis, 50);
+        grid.SetToIndex(49);
+        Step(20);
+        TakeHeard();
+        Remove(0);
+        EXPECT_EQ(grid.ItemCount(), 49);
+        ExpectSound();
+        const auto heard = TakeHeard();
+        ASSERT_EQ(heard.size(), 15u);
+        EXPECT_EQ(heard.front(), "34<34");
+
+        grid.SetToIndex(30);
+        Step(20);
+        Remove(3);
+        EXPECT_THAT(TakeHeard(), testing::Contains("30<31"));
+        ExpectSound();
         Ui().ClearAllView();
     }
 }

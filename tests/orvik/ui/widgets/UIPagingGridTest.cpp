@@ -102,6 +102,57 @@ TEST_F(PagingGrid, ASlowDragFollowsTheFingerFromWhereItWentDownAndTurnsAtTwoFift
     EXPECT_THAT(mTurns, ElementsAre("0>0", "0>1"));
 }
 
+// Whether the first item of the page it lands on comes nearer in every frame, from the last move of the finger on.
+TEST_F(PagingGrid, AGlideAfterADragStartsWhereTheFingerLeftThePage) {
+    struct Drag {
+        int page;
+        float pages;  // onward, to the left or upward
+        int frames;
+    };
+    for (const auto& [axis, along] : {std::pair("Horizontal", 0), std::pair("Vertical", 1)}) {
+        auto& grid = Make(fmt::format(R"("gridSize": [2, 3], "maxPage": 5, "layoutAxis": "{}")", axis));
+        Step(20);
+        const float extent = along == 0 ? 330 : 230;
+        for (const auto& [page, pages, frames] : {Drag{0, 1, 20},
+                                                  {1, 1, 20},
+                                                  {2, 1, 2},
+                                                  {3, 1, 20},
+                                                  {4, 1, 20},
+                                                  {4, -1, 20},
+                                                  {3, -1, 2},
+                                                  {2, -1, 20},
+                                                  {1, -1, 20},
+                                                  {0, -1, 20},
+                                                  {2, 0.45f, 60},
+                                                  {2, -0.45f, 60},
+                                                  {1, 0.3f, 20},
+                                                  {3, -0.3f, 2},
+                                                  {2, 1.5f, 20}}) {
+            SCOPED_TRACE(fmt::format("{} from page {} by {}", axis, page, pages));
+            grid.GotoPage(page, false);
+            const int lands = std::abs(pages) < 0.4f ? page : Clamp(page + (pages > 0 ? 1 : -1), 0, 4);
+            const std::string first = std::to_string(lands * 6);
+            const auto leading = [&] { return ScreenPointOf(Require(grid.GetItem(first)))[along]; };
+
+            const Vector2 down = kMiddle + 30.f;
+            Vector2 by;
+            by[along] = pages * extent * (along == 0 ? -1.f : 1.f);
+            Press(down);
+            for (int frame = 1; frame <= frames; ++frame) MoveTo(Lerp(down, down + by, float(frame) / float(frames)));
+            std::vector<float> track{leading()};
+            Release(down + by);
+            for (int frame = 0; frame < 40; ++frame, Step()) track.push_back(leading());
+
+            EXPECT_TRUE(Leads(grid, lands * 6));
+            for (size_t frame = 1; frame < track.size(); ++frame) {
+                const float end = track.back();
+                ASSERT_LE(std::abs(track[frame] - end), std::abs(track[frame - 1] - end) + 0.01f) << frame;
+            }
+        }
+        Ui().ClearAllView();
+    }
+}
+
 TEST_F(PagingGrid, AGlideStartsFromThePageThatIsLeftAndClearingStartsAnew) {
     auto& grid = Make(R"("gridSize": [2, 3], "maxPage": 10)");
     Step(20);
@@ -111,6 +162,16 @@ TEST_F(PagingGrid, AGlideStartsFromThePageThatIsLeftAndClearingStartsAnew) {
     EXPECT_TRUE(Leads(grid, 30));
     StepSeconds(1);
     EXPECT_TRUE(Leads(grid, 24));
+    // So does a turn during a glide, and one after a script has set the page without moving the grid.
+    grid.NextPage();
+    Step(2);
+    grid.NextPage();
+    EXPECT_TRUE(Leads(grid, 30));
+    StepSeconds(1);
+    grid.m_currentPage = 0;
+    grid.transform().SetLocalPosition(grid.transform().LocalPosition() + Vector3(0, 20, 0));
+    grid.NextPage();
+    EXPECT_TRUE(Leads(grid, 0));
 
     grid.ClearItem();
     EXPECT_EQ(grid.ChildCount(), 0);

@@ -1,5 +1,7 @@
 #include "orvik/ui/widgets/UISlider.h"
 
+#include <fmt/core.h>
+
 #include "support/ui/UiTest.h"
 
 namespace Orvik {
@@ -55,7 +57,35 @@ TEST_F(Sliders, AMoveReplacesTheRunningOneAndOneStartedByACallbackIsKept) {
     mSlider.SetMaxValue(10);
     mSlider.SmoothToValue(2, 0, false);
     StepSeconds(1);
-    EXPECT_EQ(mSlider.CurrentValue(), 1);
+    EXPECT_EQ(mSlider.CurrentValue(), 2);
+}
+
+TEST_F(Sliders, AMoveWithoutADurationKeepsToTheSlidersOwnRange) {
+    struct Case {
+        float max;
+        bool whole;
+        float duration, target, reached, top;
+    };
+    for (const auto& [max, whole, duration, target, reached, top] : {Case{1, false, 0, 7, 1, 1},
+                                                                     {1, false, 0, 0.4f, 0.4f, 1},
+                                                                     {10, false, 0, 7, 7, 10},
+                                                                     {10, false, -1, 12, 10, 10},
+                                                                     {10, false, 0, -3, 0, 10},
+                                                                     {10, true, 0, 2.5f, 2, 10},
+                                                                     {10, false, 0.5f, 7, 7, 10}}) {
+        SCOPED_TRACE(fmt::format("0 to {}, {} s to {}", max, duration, target));
+        mSlider.SetMaxValue(max);
+        mSlider.SetWholeNumbers(whole);
+        mSlider.SmoothToValue(target, duration, false);
+        StepSeconds(1);
+        EXPECT_EQ(mSlider.CurrentValue(), reached);
+        mSlider.TweenToTop(duration);
+        StepSeconds(1);
+        EXPECT_EQ(mSlider.CurrentValue(), top);
+        mSlider.TweenToBottom(duration);
+        StepSeconds(1);
+        EXPECT_EQ(mSlider.CurrentValue(), 0);
+    }
 }
 
 }  // namespace
