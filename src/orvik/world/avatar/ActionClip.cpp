@@ -46,9 +46,4 @@ void ActionClip::update(const DelegateClipEventExcute& receiver) {
     Step(deltaTime, RealLength(), IsActiveClipEvent ? receiver : nullptr);
 }
 
-void ActionClip::Stop() {
-    Reset();
-    MarkOver();
-}
-
 }  // namespace Orvik

@@ -39,7 +39,6 @@ public:
     void update(const DelegateClipEventExcute& receiver);
     void Pause() { IsActive = false; }
     void Continue() { IsActive = true; }
-    void Stop();
 
     // The name of both the state and its animation, whose length the action takes as it starts. With "null" or nothing
     // the action is only a timer.

@@ -21,6 +21,11 @@ void Clip::Reset() {
     ArmEvents();
 }
 
+void Clip::Stop() {
+    Reset();
+    MarkOver();
+}
+
 void Clip::ArmEvents() {
     for (ClipEvent& event : lstClipEvents) event.trigged = false;
 }
@@ -35,7 +40,7 @@ void Clip::Step(float deltaTime, float duration, const DelegateClipEventExcute& 
 void Clip::FireDueEvents(const DelegateClipEventExcute& receiver) {
     const Ref<Clip> running = this;
     // NOLINTNEXTLINE(modernize-loop-convert): the receiver may change the list.
-    for (size_t i = 0; i < lstClipEvents.size(); ++i) {
+    for (size_t i = 0; i < lstClipEvents.size() && !mIsOver; ++i) {
         ClipEvent& event = lstClipEvents[i];
         if (event.trigged || mProgress <= event.triggerTime) continue;
         event.trigged = true;

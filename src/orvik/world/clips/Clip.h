@@ -36,7 +36,8 @@ public:
 using DelegateClipEventExcute = Delegate<void(IClip& clip, const std::string& type, const std::string& param)>;
 
 // An event fires once a play, in the first step in which the progress is strictly beyond its trigger point; so one at
-// 1 never does. Its receiver may reset, empty or drop the clip.
+// 1 never does. Its receiver may reset, empty, stop or drop the clip; a stopped clip fires nothing more, not even in
+// the step under way.
 class Clip : public IClip {
 public:
     static void Describe(Fields<Clip>& fields);
@@ -52,6 +53,8 @@ public:
 
     // Back to the start, with every event armed.
     virtual void Reset();
+    // Reset, and over.
+    void Stop();
 
     std::string name;
     // Seconds.

@@ -15,6 +15,8 @@ void PlotController::Describe(Fields<PlotController>& fields) {
 
 void PlotController::Play(const std::string& plotName, DelegateMethod callback) {
     mCallback = std::move(callback);
+    // The plot that this one replaces sends nothing more, even in a step under way. Played again, a plot then restarts.
+    if (mCurrent) mCurrent->Stop();
     mCurrent = FindClip(mListPlotClips, plotName);
     if (mCurrent) return mCurrent->Reset();
     Debugger::Warn(fmt::format("PlotClip[{}] Not Exist,Play Failed", plotName));
@@ -22,7 +24,7 @@ void PlotController::Play(const std::string& plotName, DelegateMethod callback) 
 }
 
 void PlotController::Stop(bool needCallback) {
-    mCurrent = nullptr;
+    if (mCurrent) std::exchange(mCurrent, nullptr)->Stop();
     const DelegateMethod callback = std::exchange(mCallback, {});
     if (needCallback) callback.CallIfSet();
 }

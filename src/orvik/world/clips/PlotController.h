@@ -6,7 +6,7 @@
 namespace Orvik {
 
 // Plays one of its plots at a time. Scripts hear "E_PLOT_CLIP_EVENT" with each event's type and parameter. An event
-// and the finish callback may stop the plot or start the next.
+// and the finish callback may stop the plot or start the next; a plot that is stopped or replaced sends nothing more.
 class PlotController : public ScriptComponent {
 public:
     static void Describe(Fields<PlotController>& fields);

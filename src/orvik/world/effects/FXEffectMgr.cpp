@@ -103,6 +103,8 @@ void FXEffectMgr::AddToDelayList(float delay, const std::string& efxName, float 
     FXController* effect = Create(efxName, size, startPos, startEuler);
     if (!effect) return;
     effect->SetLifeOverEvent(std::move(eventFXOver));
+    // Coming active, it began to play: it waits hidden, so that its one play and its life start when the delay ends.
+    effect->SetObjectActive(false);
     AddToDelayList(effect, delay);
 }
 

@@ -32,7 +32,7 @@ public:
     FXController* CreateChainLine(const std::string& efxName, const std::string& chainFxName, SceneObject* goFrom,
                                   SceneObject* goTo, Vector3 offHead, Vector3 offTail);
 
-    // Plays it after `delay` seconds of game time. The second form creates it at once.
+    // Plays it after `delay` seconds of game time. The second form creates it at once and keeps it hidden until then.
     void AddToDelayList(FXController* controller, float delay);
     void AddToDelayList(float delay, const std::string& efxName, float size, Vector3 startPos, Vector3 startEuler,
                         DelegateMethod eventFXOver);

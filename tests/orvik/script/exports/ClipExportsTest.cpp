@@ -72,6 +72,44 @@ TEST_F(ClipScripts, AReplacedOrStoppedPlotNeverCallsBack) {
     EXPECT_THAT(After(9), ElementsAre("fade in", "talk hello"));
 }
 
+TEST_F(ClipScripts, APlotStoppedOrReplacedFromItsOwnEventSendsNothingMore) {
+    AddBundle("scenes", R"({"components": [{"type": "PlotController", "mListPlotClips": [
+        {"name": "halt", "length": 1, "lstClipEvents": [
+            {"eventType": "stop", "paramSet": "halt"}, {"eventType": "afterstop", "paramSet": "halt"},
+            {"eventType": "later", "paramSet": "halt", "triggerTime": 0.5}]},
+        {"name": "old", "length": 1, "lstClipEvents": [
+            {"eventType": "switch", "paramSet": "old"}, {"eventType": "oldplot", "paramSet": "old"}]},
+        {"name": "new", "length": 0.5, "lstClipEvents": [
+            {"eventType": "begin", "paramSet": "new"}, {"eventType": "end", "paramSet": "new", "triggerTime": 0.5}]},
+        {"name": "again", "length": 0.5, "lstClipEvents": [
+            {"eventType": "replay", "paramSet": "again"}, {"eventType": "after", "paramSet": "again"}]}]}]})");
+    Lua(R"(scenes = Orvik.ResourceMgr.GetInstance():LoadObject("scenes"):GetComponent(typeof(Orvik.PlotController)))");
+    struct Case {
+        const char* play;
+        const char* handler;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"halt", "on.stop = function() scenes:Stop(false) end", {"stop halt"}},
+        {"halt", "on.stop = function() scenes:Stop(true) end", {"stop halt", "done"}},
+        {"old",
+         R"(on.switch = function() scenes:Play("new", say("new done")) end)",
+         {"switch old", "begin new", "end new", "new done"}},
+        {"old", R"(on.switch = function() scenes:Play("missing", say("none")) end)", {"switch old", "none"}},
+        // Replayed from its own event, a plot goes on from its start in the next frame, as it always did.
+        {"again",
+         R"(replays = 0 on.replay = function()
+                         if replays < 2 then replays = replays + 1 scenes:Play("again", say("again done")) end
+                     end)",
+         {"replay again", "replay again", "replay again", "after again", "again done"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.handler);
+        Lua(std::string("on = {} ") + row.handler + " scenes:Play('" + row.play + "', say('done'))");
+        EXPECT_THAT(After(12), testing::ElementsAreArray(row.heard));
+    }
+}
+
 TEST_F(ClipScripts, AClipOfNoLengthWaitsForTimeToPass) {
     GameTimeMgr::SetTimeScale(0);
     Lua(R"(plots:Play("blink", say("done")))");

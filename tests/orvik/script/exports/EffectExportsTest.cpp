@@ -119,10 +119,43 @@ TEST_F(EffectScripts, EveryWayToPlaceAnEffectUsesThePreCreatedInstance) {
         effects:PlayChainEfx("null", "bolt", 1, spot, spot)
         assert(not effects:CreateChainLine(nil, "bolt", hero, hero, spot, spot))
         effects:AddToDelayList(0.5, name, 1, spot, turn, function() print("over") end))");
-    StepSeconds(3);
+    // Half a second hidden, then 1.25 s of life at half speed.
+    StepSeconds(2.75);
     EXPECT_THAT(TakePrinted(), testing::Not(testing::Contains("over")));
     StepSeconds(1);
     EXPECT_THAT(TakePrinted(), ElementsAre("over"));
+}
+
+TEST_F(EffectScripts, ADelayedEffectWaitsHiddenThenPlaysOnceAndCallsBackOnce) {
+    AddBundle("efx_cube@a", R"({"components": [{"type": "FXController", "Life": 0.5},
+        {"type": "MeshRenderer", "shape": "Cube", "materials": [{"shader": "Engine/Unlit", "_Color": [1, 0, 1]}]}]})");
+    Lua(R"(
+        function watch()
+            local object = Engine.SceneObject.Find("efx_cube@a")
+            if object and object:GetComponent(typeof(Orvik.FXController)).IsPlaying then shown[#shown + 1] = frame end
+        end)");
+    // The second round takes the first one's instance back from the pool.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Lua(R"(
+            shown = {}
+            effects:AddToDelayList(1, "efx_cube@a", 1, Vector3.New(0, 1, 0), Vector3.New(0, 0, 0),
+                                   function() print("over " .. frame) end))");
+        std::vector<int> purple;
+        for (int frame = 1; frame <= 80; ++frame) {
+            SetGlobal("frame", frame);
+            Step(1, 0.033);
+            Lua("watch()");
+            if (frame % 10 == 5) purple.push_back(CountPixels(Shoot(), IsColor({1, 0, 1})));
+        }
+        // A second is 30.3 steps of 0.033 s, and the life of half a second 15.2 more.
+        std::string frames;
+        for (int frame = 31; frame <= 46; ++frame) frames += (frames.empty() ? "" : " ") + std::to_string(frame);
+        EXPECT_EQ(Eval("table.concat(shown, ' ')").ToString(), frames);
+        EXPECT_THAT(TakePrinted(), ElementsAre("over 47"));
+        EXPECT_THAT(purple, ElementsAre(0, 0, 0, testing::Gt(1000), testing::Gt(1000), 0, 0, 0));
+        Lua(R"(assert(resources:GetResPoolInfo():find("efx_cube@a", 1, true)))");
+    }
 }
 
 TEST_F(EffectScripts, ABattleStationAnswersForItsMarkersAndStandsInForMissingOnes) {
