@@ -82,12 +82,28 @@ void SceneMap::OptimizeForCuttingMiddle(CellPath& path, int iterations) const {
     }
 }
 
+// Follows the straight line between the two cells' centres through every cell that it passes through. One that it
+// meets only at a corner, where it crosses a column and a row at once, is not among them, as the search's own diagonal
+// steps go between two cells that touch at a corner too.
 bool SceneMap::CanDirectPass(int startX, int startY, int endX, int endY) const {
-    const int steps = StepsBetween(startX, startY, endX, endY);
-    Vector2 sample(startX, startY);
-    for (int i = 1; i < steps; ++i) {
-        sample += Vector2(endX - startX, endY - startY) / static_cast<float>(steps);
-        if (!CheckAStarPointWalkable(ToInt(sample.x), ToInt(sample.y))) return false;
+    const glm::ivec2 end(endX, endY), step = glm::sign(end - glm::ivec2(startX, startY));
+    const int64_t columns = std::abs(endX - startX), rows = std::abs(endY - startY);
+    glm::ivec2 cell(startX, startY);
+    // The line leaves its n-th column at (2n + 1) / (2 * columns) of its length, and its n-th row at
+    // (2n + 1) / (2 * rows): both are compared times 2 * columns * rows, in whole numbers.
+    for (int64_t column = 0, row = 0; column < columns || row < rows;) {
+        const int64_t leavesColumn = (2 * column + 1) * rows, leavesRow = (2 * row + 1) * columns;
+        const bool isNextColumn = column < columns && (row == rows || leavesColumn <= leavesRow);
+        const bool isNextRow = row < rows && (column == columns || leavesRow <= leavesColumn);
+        if (isNextColumn) {
+            cell.x += step.x;
+            ++column;
+        }
+        if (isNextRow) {
+            cell.y += step.y;
+            ++row;
+        }
+        if (cell != end && !CheckAStarPointWalkable(cell.x, cell.y)) return false;
     }
     return true;
 }

@@ -1,9 +1,73 @@
+#include <random>
+
+#include "support/world/PlainSearch.h"
 #include "support/world/WorldTest.h"
 
 namespace Orvik {
 namespace {
 
 using testing::ElementsAre, testing::Field;
+
+// Whether the straight line between the centres of cells `a` and `b` passes through the inside of cell `c`. It does
+// when corners of `c` lie on both sides of it; a line along an edge of `c`, or through one of its corners, does not.
+bool PassesThrough(glm::ivec2 a, glm::ivec2 b, glm::ivec2 c) {
+    // In half cells, where the centres are whole.
+    const glm::i64vec2 from = glm::i64vec2(a) * int64_t{2} + int64_t{1}, along = glm::i64vec2(b - a) * int64_t{2};
+    bool isLeft = false, isRight = false;
+    for (const glm::ivec2& corner : {c, c + glm::ivec2(1, 0), c + glm::ivec2(0, 1), c + glm::ivec2(1, 1)}) {
+        const glm::i64vec2 offset = glm::i64vec2(corner) * int64_t{2} - from;
+        const int64_t side = along.x * offset.y - along.y * offset.x;
+        isLeft |= side > 0;
+        isRight |= side < 0;
+    }
+    return isLeft && isRight;
+}
+
+// Whether a leg from `a` to `b` passes through a blocked cell other than its two ends. `states` is a walk-grid text.
+bool CrossesABlockedCell(const std::string& states, int width, glm::ivec2 a, glm::ivec2 b) {
+    const glm::ivec2 low = glm::min(a, b), high = glm::max(a, b);
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            const glm::ivec2 cell(x, y);
+            if (cell == a || cell == b || MapGridData::WrapCharToSate(states[x + y * width]) != 0) continue;
+            if (PassesThrough(a, b, cell)) return true;
+        }
+    }
+    return false;
+}
+
+// Corridors one cell wide between rooms of one cell, (2 * rooms + 1) cells a side, with some inner walls knocked out
+// so that there are loops and open patches.
+std::string MazeStates(int rooms, int seed) {
+    const int side = 2 * rooms + 1;
+    std::mt19937 random(static_cast<unsigned>(seed));
+    std::string states(static_cast<size_t>(side) * side, '0');
+    const auto open = [&](glm::ivec2 cell) { states[cell.x + cell.y * side] = '1'; };
+    std::vector<glm::ivec2> trail{{1, 1}};
+    open(trail.back());
+    while (!trail.empty()) {
+        const glm::ivec2 here = trail.back();
+        std::vector<glm::ivec2> next;
+        for (const glm::ivec2& step : {glm::ivec2(2, 0), glm::ivec2(-2, 0), glm::ivec2(0, 2), glm::ivec2(0, -2)}) {
+            const glm::ivec2 there = here + step;
+            if (there.x > 0 && there.y > 0 && there.x < side && there.y < side &&
+                states[there.x + there.y * side] == '0')
+                next.push_back(there);
+        }
+        if (next.empty()) {
+            trail.pop_back();
+            continue;
+        }
+        const glm::ivec2 there = next[random() % next.size()];
+        open((here + there) / 2);
+        open(there);
+        trail.push_back(there);
+    }
+    for (int knocked = 0; knocked < rooms * rooms / 3; ++knocked) {
+        open({1 + static_cast<int>(random() % (side - 2)), 1 + static_cast<int>(random() % (side - 2))});
+    }
+    return states;
+}
 
 class Map : public WorldTest {
 protected:
@@ -14,6 +78,15 @@ protected:
         std::vector<Vector2> cells;
         for (const Vector3& point : *points) cells.push_back(map.WorldToAStarPoint(point));
         return cells;
+    }
+
+    // A walk-grid text, y = 0 first, as the rows of SpawnMap.
+    static Rows RowsOf(const std::string& states, int width) {
+        Rows rows;
+        for (size_t first = 0; first < states.size(); first += width) {
+            rows.insert(rows.begin(), states.substr(first, width));
+        }
+        return rows;
     }
 
     static inline const std::vector<Vector2> kNoWay{{-1, -1}};
@@ -100,7 +173,8 @@ TEST_F(Map, AWayKeepsOnlyTheCornersThatItNeeds) {
     EXPECT_EQ(Way(map, {2, 1}, {2, 1}), Cells({{2, 1}}));
     EXPECT_EQ(Way(map, {0, 0}, {5, 0}), Cells({{5, 0}}));
     EXPECT_EQ(Way(map, {0, 0}, {5, 1}), Cells({{5, 1}}));
-    EXPECT_EQ(Way(map, {0, 0}, {5, 4}), Cells({{5, 2}, {5, 4}}));
+    // Not straight to (5, 2): that line cuts across a corner of (4, 2).
+    EXPECT_EQ(Way(map, {0, 0}, {5, 4}), Cells({{4, 1}, {5, 2}, {5, 4}}));
     // A blocked destination moves back towards the start, but not as far as the origin.
     EXPECT_EQ(Way(map, {0, 1}, {6, 1}), Cells({{5, 1}}));
     EXPECT_EQ(Way(SpawnMap({"1##"}), {0, 0}, {2, 0}), kNoWay);
@@ -113,6 +187,82 @@ TEST_F(Map, AWayKeepsOnlyTheCornersThatItNeeds) {
     EXPECT_THAT(map.DirectPathPoint(0, 0, 5, 0).value(),
                 ElementsAre(Field(&MapGridData::X, 3), Field(&MapGridData::X, 5)));
     EXPECT_EQ(map.DirectPathPoint(0, 0, 7, 0), std::nullopt);
+}
+
+TEST_F(Map, ALegIsKeptOnlyWhereItsLineCrossesNoBlockedCell) {
+    using Cells = std::vector<Vector2>;
+    struct Case {
+        Rows rows;
+        glm::ivec2 from, to;
+        Cells way;
+    };
+    const Case cases[] = {
+        // The line from (1, 3) to (4, 2) passes through (2, 3).
+        {{"11#11", "11111", "11111", "11111"}, {1, 3}, {4, 2}, {{2, 2}, {4, 2}}},
+        // Through the gap at the far end of the wall, and not across the wall.
+        {{std::string(20, '1'), std::string(19, '#') + "1", std::string(20, '1')},
+         {0, 0},
+         {0, 2},
+         {{18, 0}, {19, 1}, {18, 2}, {0, 2}}},
+        // The line from (0, 0) to (3, 1) only touches (2, 0) at a corner.
+        {{"1111", "11#1"}, {0, 0}, {3, 1}, {{3, 1}}},
+    };
+    for (const auto& [rows, from, to, way] : cases) {
+        SceneMap& map = SpawnMap(rows);
+        EXPECT_EQ(Way(map, from, to), way) << rows.front();
+        map.sceneObject().Destroy();
+    }
+}
+
+// Each leg runs straight from the centre of one cell to the centre of the next. Ways are made of the search's own
+// cells, in order; on an open grid a way is one leg to where it ends.
+TEST_F(Map, NoLegOfAWayCrossesABlockedCell) {
+    struct Grid {
+        std::string states;
+        int width;
+    };
+    std::vector<Grid> grids;
+    for (unsigned seed = 0; seed < 60; ++seed) {
+        const int width = 2 + static_cast<int>(seed * 7919 % 60), height = 2 + static_cast<int>(seed * 104729 % 60);
+        grids.push_back({RandomStates(width, height, seed % 5 * 0.1, seed), width});
+    }
+    for (int rooms = 4; rooms < 28; rooms += 2) grids.push_back({MazeStates(rooms, rooms), 2 * rooms + 1});
+
+    int ways = 0, waysAcross = 0, legsAcross = 0;
+    std::mt19937 random(7);
+    for (const auto& [states, width] : grids) {
+        const int height = static_cast<int>(states.size()) / width;
+        const bool isOpen = states.find('0') == std::string::npos;
+        SceneMap& map = SpawnMap(RowsOf(states, width));
+        PlainSearch plain(states, width);
+        for (int search = 0; search < 40; ++search) {
+            const glm::ivec2 from(random() % width, random() % height), to(random() % width, random() % height);
+            const std::vector<Vector2> way = Way(map, from, to);
+            if (way == kNoWay) continue;
+            ++ways;
+            if (isOpen) {
+                EXPECT_EQ(way, std::vector{Vector2(to)});
+            }
+
+            const PlainSearch::Cells cells = plain.Find(from.x, from.y, way.back().x, way.back().y);
+            auto next = cells.begin() + (cells.size() > 1 ? 1 : 0);
+            int across = 0;
+            glm::ivec2 leg = from;
+            for (const Vector2& point : way) {
+                next = std::find(next, cells.end(), std::pair(ToInt(point.x), ToInt(point.y)));
+                ASSERT_NE(next, cells.end()) << "a way of cells that the search did not give, or out of order";
+                ++next;
+                across += CrossesABlockedCell(states, width, leg, glm::ivec2(point));
+                leg = glm::ivec2(point);
+            }
+            EXPECT_EQ(next, cells.end());
+            legsAcross += across;
+            waysAcross += across > 0;
+        }
+        map.sceneObject().Destroy();
+    }
+    EXPECT_EQ(legsAcross, 0) << "on " << waysAcross << " of " << ways << " ways";
+    EXPECT_GT(ways, 2000);
 }
 
 TEST_F(Map, ANearbyCellIsTwoOrMoreAwayAndInTheGrid) {
