@@ -8,32 +8,45 @@ namespace {
 
 using testing::ElementsAre, testing::Field;
 
-// Whether the straight line between the centres of cells `a` and `b` passes through the inside of cell `c`. It does
-// when corners of `c` lie on both sides of it; a line along an edge of `c`, or through one of its corners, does not.
-bool PassesThrough(glm::ivec2 a, glm::ivec2 b, glm::ivec2 c) {
-    // In half cells, where the centres are whole.
-    const glm::i64vec2 from = glm::i64vec2(a) * int64_t{2} + int64_t{1}, along = glm::i64vec2(b - a) * int64_t{2};
+// Whether the straight line from `a` to `b`, places on the grid in cells, passes through the inside of cell `c`. It
+// does when corners of `c` lie on both sides of it; a line along an edge of `c`, or through one of its corners, does
+// not. Between the middles of cells all is exact.
+bool PassesThrough(Vector2 a, Vector2 b, glm::ivec2 c) {
+    const glm::dvec2 from(a), along = glm::dvec2(b) - from;
     bool isLeft = false, isRight = false;
     for (const glm::ivec2& corner : {c, c + glm::ivec2(1, 0), c + glm::ivec2(0, 1), c + glm::ivec2(1, 1)}) {
-        const glm::i64vec2 offset = glm::i64vec2(corner) * int64_t{2} - from;
-        const int64_t side = along.x * offset.y - along.y * offset.x;
+        const glm::dvec2 offset = glm::dvec2(corner) - from;
+        const double side = along.x * offset.y - along.y * offset.x;
         isLeft |= side > 0;
         isRight |= side < 0;
     }
     return isLeft && isRight;
 }
 
-// Whether a leg from `a` to `b` passes through a blocked cell other than its two ends. `states` is a walk-grid text.
-bool CrossesABlockedCell(const std::string& states, int width, glm::ivec2 a, glm::ivec2 b) {
-    const glm::ivec2 low = glm::min(a, b), high = glm::max(a, b);
+// Whether a leg from `a` to `b` passes through a blocked cell other than the two it joins. `states` is a walk-grid
+// text.
+bool CrossesABlockedCell(const std::string& states, int width, Vector2 a, Vector2 b) {
+    const glm::ivec2 first(glm::floor(a)), last(glm::floor(b));
+    const glm::ivec2 low = glm::min(first, last), high = glm::max(first, last);
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
             const glm::ivec2 cell(x, y);
-            if (cell == a || cell == b || MapGridData::WrapCharToSate(states[x + y * width]) != 0) continue;
+            if (cell == first || cell == last || MapGridData::WrapCharToSate(states[x + y * width]) != 0) continue;
             if (PassesThrough(a, b, cell)) return true;
         }
     }
     return false;
+}
+
+// Whether the cells from `first` to `last` follow one another in steps of one direction.
+bool IsStraightRun(PlainSearch::Cells::const_iterator first, PlainSearch::Cells::const_iterator last) {
+    const auto stepAt = [](auto cell) {
+        return std::pair(std::next(cell)->first - cell->first, std::next(cell)->second - cell->second);
+    };
+    for (auto cell = first; cell != last; ++cell) {
+        if (stepAt(cell) != stepAt(first)) return false;
+    }
+    return true;
 }
 
 // Corridors one cell wide between rooms of one cell, (2 * rooms + 1) cells a side, with some inner walls knocked out
@@ -78,6 +91,12 @@ protected:
         std::vector<Vector2> cells;
         for (const Vector3& point : *points) cells.push_back(map.WorldToAStarPoint(point));
         return cells;
+    }
+
+    // Where on the grid, in cells, the map puts the point of a cell, which is where an avatar walks.
+    static Vector2 PlaceOf(const SceneMap& map, Vector2 cell) {
+        const Vector3 point = map.WorldToMapPoint(map.AStarToWorldPoint(ToInt(cell.x), ToInt(cell.y), 0));
+        return {point.x, point.z / std::cos(glm::radians(map.Slope()))};
     }
 
     // A walk-grid text, y = 0 first, as the rows of SpawnMap.
@@ -195,6 +214,7 @@ TEST_F(Map, ALegIsKeptOnlyWhereItsLineCrossesNoBlockedCell) {
         Rows rows;
         glm::ivec2 from, to;
         Cells way;
+        float slope = 0;
     };
     const Case cases[] = {
         // The line from (1, 3) to (4, 2) passes through (2, 3).
@@ -206,16 +226,22 @@ TEST_F(Map, ALegIsKeptOnlyWhereItsLineCrossesNoBlockedCell) {
          {{18, 0}, {19, 1}, {18, 2}, {0, 2}}},
         // The line from (0, 0) to (3, 1) only touches (2, 0) at a corner.
         {{"1111", "11#1"}, {0, 0}, {3, 1}, {{3, 1}}},
+        // The line from (1, 2) to (6, 3) touches (4, 2) at a corner. On a slope a way's points lie short of their
+        // cells' middles, and the line between them passes through (4, 2).
+        {{"1111111", "1111#11", "1111#11", "1111111"}, {1, 2}, {6, 3}, {{6, 3}}},
+        {{"1111111", "1111#11", "1111#11", "1111111"}, {1, 2}, {6, 3}, {{2, 3}, {6, 3}}, 70},
     };
-    for (const auto& [rows, from, to, way] : cases) {
+    for (const auto& [rows, from, to, way, slope] : cases) {
         SceneMap& map = SpawnMap(rows);
-        EXPECT_EQ(Way(map, from, to), way) << rows.front();
+        map.SetSlope(slope);
+        EXPECT_EQ(Way(map, from, to), way) << rows.front() << ", slope " << slope;
         map.sceneObject().Destroy();
     }
 }
 
-// Each leg runs straight from the centre of one cell to the centre of the next. Ways are made of the search's own
-// cells, in order; on an open grid a way is one leg to where it ends.
+// Each leg runs straight from the point of one cell to the point of the next: their middles on a level map, and on a
+// slope where an avatar walks. Ways are made of the search's own cells, in order; on an open grid a way is one leg to
+// where it ends.
 TEST_F(Map, NoLegOfAWayCrossesABlockedCell) {
     struct Grid {
         std::string states;
@@ -235,7 +261,8 @@ TEST_F(Map, NoLegOfAWayCrossesABlockedCell) {
         const bool isOpen = states.find('0') == std::string::npos;
         SceneMap& map = SpawnMap(RowsOf(states, width));
         PlainSearch plain(states, width);
-        for (int search = 0; search < 40; ++search) {
+        for (int search = 0; search < 80; ++search) {
+            map.SetSlope(search % 2 ? 70.f : 0.f);
             const glm::ivec2 from(random() % width, random() % height), to(random() % width, random() % height);
             const std::vector<Vector2> way = Way(map, from, to);
             if (way == kNoWay) continue;
@@ -247,13 +274,18 @@ TEST_F(Map, NoLegOfAWayCrossesABlockedCell) {
             const PlainSearch::Cells cells = plain.Find(from.x, from.y, way.back().x, way.back().y);
             auto next = cells.begin() + (cells.size() > 1 ? 1 : 0);
             int across = 0;
-            glm::ivec2 leg = from;
+            auto leg = cells.begin();
             for (const Vector2& point : way) {
                 next = std::find(next, cells.end(), std::pair(ToInt(point.x), ToInt(point.y)));
                 ASSERT_NE(next, cells.end()) << "a way of cells that the search did not give, or out of order";
-                ++next;
-                across += CrossesABlockedCell(states, width, leg, glm::ivec2(point));
-                leg = glm::ivec2(point);
+                const Vector2 a(leg->first, leg->second), b(next->first, next->second);
+                bool isAcross = CrossesABlockedCell(states, width, a + 0.5f, b + 0.5f);
+                // A straight run of the search's own steps is not a shortcut, though on a slope an avatar that
+                // walks a diagonal one passes through the cells beside it.
+                if (!IsStraightRun(leg, next))
+                    isAcross |= CrossesABlockedCell(states, width, PlaceOf(map, a), PlaceOf(map, b));
+                across += isAcross;
+                leg = next++;
             }
             EXPECT_EQ(next, cells.end());
             legsAcross += across;
