@@ -87,7 +87,8 @@ void SceneMap::OptimizeForCuttingMiddle(CellPath& path, int iterations) const {
 bool SceneMap::CanDirectPass(int startX, int startY, int endX, int endY) const {
     const glm::ivec2 start(startX, startY), end(endX, endY);
     const double walked = PointInRow();
-    return IsClearLine(start, end, 0.5) && (!(walked > 0 && walked < 0.5) || IsClearLine(start, end, walked));
+    const bool isSloped = walked > 0 && walked < 0.5;
+    return IsClearLine(start, end, 0.5) && (!isSloped || IsClearLine(start, end, walked));
 }
 
 // Follows the line through every cell that it passes through. One that it meets only at a corner, where it leaves a
