@@ -77,7 +77,7 @@ void ShowLog(bool everyTag) {
 }
 
 void QuitOnSignals() {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { Application::Quit(); });
     // A reader that has gone away must not cost the player unsaved data.
     std::signal(SIGPIPE, SIG_IGN);
 }

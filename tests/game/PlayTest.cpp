@@ -186,14 +186,23 @@ TEST_F(Playing, AnotherProgramCanDriveItThroughAPipe) {
 }
 
 TEST_F(Playing, SignalsQuitInOrder) {
-    Make(kListeningGame);
-    for (const int signal : {SIGINT, SIGTERM}) {
+    // Local data that only an orderly quit saves, new in every frame.
+    Make(R"(
+        local frames = 0
+        function OnUpdate()
+            frames = frames + 1
+            Orvik.LocalDataMgr.GetInstance():SetValue("save", "s", "frame", tostring(frames))
+            if frames == 30 then print("frame 30") end
+        end)");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Files::Remove(mFolder / "home/Locals/save");
         const auto game = Start({"--headless"});
-        ASSERT_TRUE(game->AwaitOut("started"));
+        ASSERT_TRUE(game->AwaitOut("frame 30"));
         game->Signal(signal);
-        Cleanly(Finish(*game));
-        EXPECT_TRUE(IsSaved());
+        EXPECT_THAT(Cleanly(Finish(*game)), ElementsAre("frame 30")) << strsignal(signal);
+        const std::string saved = mFolder.Read("home/Locals/save");
+        ASSERT_THAT(saved, MatchesRegex("\\[s\\]\nframe=[0-9]+\n")) << strsignal(signal);
+        EXPECT_GE(std::stoi(saved.substr(saved.find('=') + 1)), 30);
     }
 }
 

@@ -143,6 +143,10 @@ Vector3 SceneMap::AStarToWorldPoint(int gx, int gy, float hy) const {
     return {corner.x + half.x, hy, corner.y / Cos(mSlope) + half.y};
 }
 
+float SceneMap::PointInRow() const {
+    return Cos(mSlope) / 2;
+}
+
 Vector3 SceneMap::CalcLinePlanePoint(Vector3 p1, Vector3 p2, float y, Vector3 mp) {
     const float steepness = (p1.y - p2.y) / (p1.z - p2.z);
     return {mp.x, 0, (y - (p1.y - steepness * p1.z)) / steepness};

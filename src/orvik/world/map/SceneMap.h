@@ -129,6 +129,12 @@ private:
     static void OptimizeForCuttingForward(CellPath& path);
     void OptimizeForCuttingMiddle(CellPath& path, int iterations) const;
     bool CanDirectPass(int startX, int startY, int endX, int endY) const;
+    // Whether the straight line from the start cell to the end cell passes through walkable cells only, the two ends
+    // aside. Its ends lie halfway across their cells, and `along` of a row up from their near edges.
+    bool IsClearLine(glm::ivec2 start, glm::ivec2 end, double along) const;
+    // Where a way's points lie along their rows, as a share of a row: the middle on a level map, short of it on a
+    // slope.
+    float PointInRow() const;
 
     float mSlope = 0;
     Vector2 mCellSize;

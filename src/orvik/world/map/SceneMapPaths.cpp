@@ -82,12 +82,41 @@ void SceneMap::OptimizeForCuttingMiddle(CellPath& path, int iterations) const {
     }
 }
 
+// A leg may go straight when the line between the cells' middles passes through walkable cells only, and on a slope
+// also the line between the way's points, which an avatar walks.
 bool SceneMap::CanDirectPass(int startX, int startY, int endX, int endY) const {
-    const int steps = StepsBetween(startX, startY, endX, endY);
-    Vector2 sample(startX, startY);
-    for (int i = 1; i < steps; ++i) {
-        sample += Vector2(endX - startX, endY - startY) / static_cast<float>(steps);
-        if (!CheckAStarPointWalkable(ToInt(sample.x), ToInt(sample.y))) return false;
+    const glm::ivec2 start(startX, startY), end(endX, endY);
+    const double walked = PointInRow();
+    const bool isSloped = walked > 0 && walked < 0.5;
+    return IsClearLine(start, end, 0.5) && (!isSloped || IsClearLine(start, end, walked));
+}
+
+// Follows the line through every cell that it passes through. One that it meets only at a corner, where it leaves a
+// column and a row at once, is not among them, as the search's own diagonal steps go between two cells that touch at a
+// corner too.
+bool SceneMap::IsClearLine(glm::ivec2 start, glm::ivec2 end, double along) const {
+    const glm::ivec2 step = glm::sign(end - start);
+    const int64_t columns = std::abs(end.x - start.x), rows = std::abs(end.y - start.y);
+    // Twice the share of a row from the start to the first row that the line enters.
+    const double firstRow = 2 * (step.y > 0 ? 1 - along : along);
+    glm::ivec2 cell = start;
+    // The line leaves its n-th column at (2n + 1) / (2 * columns) of its length, and its n-th row at
+    // (2n + firstRow) / (2 * rows): both are compared times 2 * columns * rows. Between the middles they are whole
+    // numbers, which a double holds exactly.
+    for (int64_t column = 0, row = 0; column < columns || row < rows;) {
+        const double leavesColumn = static_cast<double>((2 * column + 1) * rows);
+        const double leavesRow = (static_cast<double>(2 * row) + firstRow) * static_cast<double>(columns);
+        const bool isNextColumn = column < columns && (row == rows || leavesColumn <= leavesRow);
+        const bool isNextRow = row < rows && (column == columns || leavesRow <= leavesColumn);
+        if (isNextColumn) {
+            cell.x += step.x;
+            ++column;
+        }
+        if (isNextRow) {
+            cell.y += step.y;
+            ++row;
+        }
+        if (cell != end && !CheckAStarPointWalkable(cell.x, cell.y)) return false;
     }
     return true;
 }
