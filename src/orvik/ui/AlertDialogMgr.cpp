@@ -4,6 +4,7 @@
 #include "orvik/ui/GameUIMgr.h"
 #include "orvik/ui/widgets/UIButton.h"
 #include "orvik/ui/widgets/UILabel.h"
+#include "platform/canvas/layout/Layout.h"
 
 namespace Orvik {
 namespace {
@@ -43,6 +44,8 @@ void AlertDialogMgr::Show(const std::string& title, const std::string& btinfo, c
     Write("title", title);
     Write("btinfo", btinfo);
     Write("content", content);
+    // The message's own size now, so that what limits the box by it acts from the coming frame on.
+    UI::Layout::RebuildNow(alertbox->transform());
     alertbox->SetKActive("bt_cancel", false);
     Bind("bt_ok", [callback] {
         Close();
