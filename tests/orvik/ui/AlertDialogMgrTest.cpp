@@ -75,13 +75,20 @@ TEST_F(AlertBox, AMessageTooLongForTheScreenScrollsAndItsButtonsCanBePressed) {
         return true;
     };
 
+    const RectTransform& text = Require(Box().GetUI("content")).rectTransform();
+
     AlertDialogMgr::Show("Notice", "OK", message, Note("ok"));
     Step();
     EXPECT_TRUE(onScreen("bt_ok"));
+    const Vector2 middle = ScreenPointOf(*text.Parent());
+    Drag(middle, middle + Vector2(0, 200));
+    Step(30);
+    EXPECT_GT(text.AnchoredPosition().y, 100);
     Answer("bt_ok");
     AlertDialogMgr::ShowOkCancel("Notice", "Later", "Retry", message, Note("retry"));
     Step();
     EXPECT_TRUE(onScreen("bt_ok") && onScreen("bt_cancel"));
+    EXPECT_NEAR(text.AnchoredPosition().y, 0, 0.01);
     Answer("bt_ok");
     EXPECT_THAT(mCalls, ElementsAre("ok", "retry"));
     EXPECT_FALSE(Box().sceneObject().IsActive());
