@@ -80,9 +80,12 @@ void ObjectMap::Collect(lua_State* L) {
 
 void ObjectMap::Weigh(lua_State* L, const Object& object) {
     // Lua 5.1 keeps no account of memory outside its heap. Pacing the collector as though the userdata held it gets
-    // what scripts drop collected about as soon as if Lua held the pixels itself.
+    // what scripts drop collected about as soon as if Lua held the pixels itself. A step would restart a collector
+    // that the scripts have stopped.
     const size_t kilobytes = object.HeldBytes() / 1024;
-    if (kilobytes > 0) lua_gc(L, LUA_GCSTEP, static_cast<int>(std::min<size_t>(kilobytes, INT_MAX)));
+    if (kilobytes > 0 && lua_gc(L, LUA_GCISRUNNING, 0)) {
+        lua_gc(L, LUA_GCSTEP, static_cast<int>(std::min<size_t>(kilobytes, INT_MAX)));
+    }
 }
 
 ObjectMap::Box* ObjectMap::BoxAt(lua_State* L, int index) {

@@ -214,6 +214,14 @@ TEST_F(Bindings, WhatAnObjectHoldsApartFromLuaCountsForTheCollector) {
         most = std::max(most, Crate::sCount);
     }
     EXPECT_LE(most, 3);
+
+    Lua("collectgarbage('stop')");
+    for (int frame = 0; frame < 20; ++frame) {
+        Lua("local crate = Crate.New()");
+        mState->Collect();
+    }
+    EXPECT_GE(Crate::sCount, 20);
+    Lua("collectgarbage('restart')");
 }
 
 TEST_F(Bindings, ALentStateReachesTheHostBetweenFramesAndCallsIntoItWaitTheirTurn) {
