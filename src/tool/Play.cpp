@@ -11,6 +11,7 @@
 #include "platform/canvas/text/Markup.h"
 #include "platform/device/FramePacer.h"
 #include "platform/device/HeadlessDevice.h"
+#include "platform/device/OpenFiles.h"
 #include "platform/device/Window.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Frame.h"
@@ -134,6 +135,7 @@ private:
 
 bool Play(const PlayOptions& options) {
     QuitOnSignals();
+    Device::RaiseOpenFileLimit();
     if (options.step) Clock::Step(0);
     Player player(options, OpenApplication(options));
     ShowLog(options.verbose);

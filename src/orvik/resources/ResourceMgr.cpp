@@ -7,6 +7,7 @@
 #include "orvik/core/GHelper.h"
 #include "orvik/core/GlobalSettings.h"
 #include "orvik/resources/AutoReleaseObjectPool.h"
+#include "orvik/resources/BundleHolder.h"
 #include "orvik/resources/ShaderTools.h"
 #include "platform/engine/scene/Fields.h"
 
@@ -23,12 +24,9 @@ std::string BundleOf(const std::string& assetName) {
     return assetName.substr(0, variant);
 }
 
+// Its BundleHolder gives the bundle back.
 void DestroyParked(const Value& parked) {
-    auto* object = parked.As<SceneObject>();
-    if (!object) return;
-    const std::string bundleName = BundleOf(object->Name());
-    object->Destroy();
-    AssetBundleMgr::GetInstance().RelaseRefCount(bundleName);
+    if (auto* object = parked.As<SceneObject>()) object->Destroy();
 }
 
 struct Parking {
@@ -53,7 +51,7 @@ Held<Object> InstanceOf(Object* image) {
     SceneObject& instance = original->Instantiate();
     // It may have destroyed itself on waking.
     if (instance.IsDestroyed()) return nullptr;
-    AssetBundleMgr::GetInstance().RetainRefCount(BundleOf(original->Name()));
+    instance.AddComponent<BundleHolder>().Hold(BundleOf(original->Name()));
     instance.SetActive(true);
     return instance;
 }

@@ -4,6 +4,8 @@
 #include "orvik/ui/GameUIMgr.h"
 #include "orvik/ui/widgets/UIButton.h"
 #include "orvik/ui/widgets/UILabel.h"
+#include "platform/canvas/controls/ScrollRect.h"
+#include "platform/canvas/layout/Layout.h"
 
 namespace Orvik {
 namespace {
@@ -43,6 +45,13 @@ void AlertDialogMgr::Show(const std::string& title, const std::string& btinfo, c
     Write("title", title);
     Write("btinfo", btinfo);
     Write("content", content);
+    // The message's own size now, so that what limits the box by it acts from the coming frame on.
+    UI::Layout::RebuildNow(alertbox->transform());
+    // A message opens at its start, wherever the one before was scrolled to.
+    if (const auto* label = alertbox->Get<UILabel>("content")) {
+        if (auto* scroll = label->sceneObject().GetComponentInParent<UI::ScrollRect>())
+            scroll->SetVerticalNormalizedPosition(1);
+    }
     alertbox->SetKActive("bt_cancel", false);
     Bind("bt_ok", [callback] {
         Close();

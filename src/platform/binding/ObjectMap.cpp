@@ -1,5 +1,8 @@
 #include "platform/binding/ObjectMap.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/binding/LuaState.h"
 
 namespace Binding {
@@ -34,6 +37,7 @@ void ObjectMap::Push(Stack stack, Object* object) {
         lua_pushlightuserdata(stack, object);
         lua_pushvalue(stack, -2);
         lua_rawset(stack, -4);
+        Weigh(stack, *object);
     }
     lua_replace(stack, -2);
 }
@@ -72,6 +76,16 @@ void ObjectMap::Collect(lua_State* L) {
     const std::vector<Held<Object>> dropped = std::exchange(mDropped, {});
     mUserdata.FitTo(L, mCount);
     mUserdata.FitTo(L, mCount -= dropped.size());
+}
+
+void ObjectMap::Weigh(lua_State* L, const Object& object) {
+    // Lua 5.1 keeps no account of memory outside its heap. Pacing the collector as though the userdata held it gets
+    // what scripts drop collected about as soon as if Lua held the pixels itself. A step would restart a collector
+    // that the scripts have stopped.
+    const size_t kilobytes = object.HeldBytes() / 1024;
+    if (kilobytes > 0 && lua_gc(L, LUA_GCISRUNNING, 0)) {
+        lua_gc(L, LUA_GCSTEP, static_cast<int>(std::min<size_t>(kilobytes, INT_MAX)));
+    }
 }
 
 ObjectMap::Box* ObjectMap::BoxAt(lua_State* L, int index) {

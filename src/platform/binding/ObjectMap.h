@@ -56,6 +56,7 @@ private:
     };
 
     static Box* BoxAt(lua_State* L, int index);
+    static void Weigh(lua_State* L, const Object& object);
     static int Finalize(lua_State* L);
     Type& TypeOf(Stack stack, Object& object);
 

@@ -55,6 +55,8 @@ public:
 
     // The counted object that keeps this one alive; none when only its owner can.
     virtual Object* Keeper() { return mCounted ? this : nullptr; }
+    // Memory that the object keeps apart from itself, such as pixels: what a script's collector should weigh it at.
+    virtual size_t HeldBytes() const { return 0; }
     Slot Watch() const;
 
 protected:

@@ -2,6 +2,7 @@
 #include "orvik/core/Polation.h"
 #include "orvik/resources/AssetAutoRecover.h"
 #include "platform/engine/assets/AssetShelf.h"
+#include "platform/engine/scene/Scene.h"
 #include "support/resources/ResourcesTest.h"
 
 namespace Orvik {
@@ -48,6 +49,37 @@ TEST_F(Loading, AnInstanceHoldsItsBundleUntilThePoolDestroysIt) {
     StepSeconds(17);
     EXPECT_FALSE(guard);
     EXPECT_EQ(RefCountOf("npc_guard"), 0);
+}
+
+TEST_F(Loading, AnInstanceHoldsTheBundleThatItWasMadeFromUntilItIsGoneHoweverItGoes) {
+    AddBundle("box", "{}");
+    AddBundle("crate", "{}");
+    Resources().SetResPoolParam(1, 0);
+    LoadInstance("crate");
+    const std::vector<std::pair<std::string, std::function<void(SceneObject&)>>> ways = {
+        {"recovered", [](SceneObject& box) { Resources().Recover(&box); }},
+        {"destroyed", [](SceneObject& box) { box.Destroy(); }},
+        {"renamed and recovered",
+         [](SceneObject& box) {
+             box.SetName("crate");
+             Resources().Recover(&box);
+         }},
+        {"gone with its scene", [](SceneObject&) { Scene::Clear(); }},
+    };
+    for (const auto& [way, end] : ways) {
+        Handle<SceneObject> box = LoadInstance("box");
+        Resources().Recover(box);
+        box = LoadInstance("box");
+        EXPECT_EQ(RefCountOf("box"), 1) << way;
+
+        end(*box);
+        StepSeconds(1.5);
+        EXPECT_FALSE(box) << way;
+        EXPECT_EQ(RefCountOf("box"), 0) << way;
+        EXPECT_EQ(RefCountOf("crate"), way == "gone with its scene" ? 0 : 1) << way;
+    }
+    StepSeconds(32);
+    EXPECT_EQ(RefCountOf("box"), std::nullopt);
 }
 
 TEST_F(Loading, AgeIsRealTimeAndSweepsAreGameTime) {

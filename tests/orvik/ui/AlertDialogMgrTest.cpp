@@ -62,6 +62,38 @@ TEST_F(AlertBox, ItCoversWhateverCameLaterAndGrowsWithItsText) {
     EXPECT_THAT(PixelAt(*Box().GetUI("bt_cancel"), {100, 0}), IsColor(Color32(0x37, 0x44, 0x5C).ToColor()));
 }
 
+TEST_F(AlertBox, AMessageTooLongForTheScreenScrollsAndItsButtonsCanBePressed) {
+    std::string message;
+    for (int i = 0; i < 26; ++i) message += "The server could not finish the request. ";
+    const auto onScreen = [this](const std::string& key) {
+        const Component& button = Require(Box().GetUI(key));
+        const Vector2 half = button.rectTransform().Size() / 2.0f;
+        for (const Vector2& corner : {-half, half}) {
+            const Vector2 point = ScreenPointOf(button, corner);
+            if (point.x < 0 || point.y < 0 || point.x > 1280 || point.y > 720) return false;
+        }
+        return true;
+    };
+
+    const RectTransform& text = Require(Box().GetUI("content")).rectTransform();
+
+    AlertDialogMgr::Show("Notice", "OK", message, Note("ok"));
+    Step();
+    EXPECT_TRUE(onScreen("bt_ok"));
+    const Vector2 middle = ScreenPointOf(*text.Parent());
+    Drag(middle, middle + Vector2(0, 200));
+    Step(30);
+    EXPECT_GT(text.AnchoredPosition().y, 100);
+    Answer("bt_ok");
+    AlertDialogMgr::ShowOkCancel("Notice", "Later", "Retry", message, Note("retry"));
+    Step();
+    EXPECT_TRUE(onScreen("bt_ok") && onScreen("bt_cancel"));
+    EXPECT_NEAR(text.AnchoredPosition().y, 0, 0.01);
+    Answer("bt_ok");
+    EXPECT_THAT(mCalls, ElementsAre("ok", "retry"));
+    EXPECT_FALSE(Box().sceneObject().IsActive());
+}
+
 using NoAlertBox = UiTest;
 
 TEST_F(NoAlertBox, ShowingIsAnError) {

@@ -28,6 +28,15 @@ struct Dog : Animal {
 
 struct Puppy : Dog {};
 
+// Stands for a picture: little of it is in Lua's heap.
+struct Crate : Object {
+    static inline int sCount = 0;
+    Crate() { ++sCount; }
+    Crate(const Crate&) = delete;
+    ~Crate() override { --sCount; }
+    size_t HeldBytes() const override { return size_t{4} << 20; }
+};
+
 class Bindings : public BindingTest {
 protected:
     Bindings() {
@@ -54,6 +63,7 @@ protected:
             .Static("New", [] { return &SceneObject::Create("thing"); })
             .Method<&SceneObject::Destroy>("Destroy")
             .Property<&SceneObject::Name>("name");
+        Globals().Class<Crate>("Crate").New<>();
         Globals().Function("FrameCount", &Time::FrameCount);
         Globals().Function("ToEuler", &ToEuler);
         Globals().Function("FromEuler", &FromEuler);
@@ -194,6 +204,24 @@ TEST_F(Bindings, WhatEitherSideDropsIsFreed) {
     Lua("pack = nil");
     EXPECT_EQ(settle(), before);
     EXPECT_LT(mState->HeapBytes(), heap + 100'000);
+}
+
+TEST_F(Bindings, WhatAnObjectHoldsApartFromLuaCountsForTheCollector) {
+    int most = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        Lua("local crate = Crate.New()");
+        mState->Collect();
+        most = std::max(most, Crate::sCount);
+    }
+    EXPECT_LE(most, 3);
+
+    Lua("collectgarbage('stop')");
+    for (int frame = 0; frame < 20; ++frame) {
+        Lua("local crate = Crate.New()");
+        mState->Collect();
+    }
+    EXPECT_GE(Crate::sCount, 20);
+    Lua("collectgarbage('restart')");
 }
 
 TEST_F(Bindings, ALentStateReachesTheHostBetweenFramesAndCallsIntoItWaitTheirTurn) {

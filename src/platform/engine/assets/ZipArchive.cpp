@@ -60,14 +60,29 @@ FormatError NoArchive(const std::string& name) {
     return FormatError(name + ": not a whole zip archive");
 }
 
+// Only what the file holds makes it no archive; a file that cannot be opened or read says why.
+[[noreturn]] void ThrowOpenError(const std::string& name, int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const bool isSystem = zip_error_system_type(&error) == ZIP_ET_SYS;
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (isSystem || code == ZIP_ER_NOENT || code == ZIP_ER_MEMORY) {
+        throw IoError(fmt::format("{}: cannot be opened: {}", name, reason));
+    }
+    throw NoArchive(name);
+}
+
 }  // namespace
 
 void ZipArchive::Closer::operator()(zip* archive) const {
     zip_discard(archive);
 }
 
-ZipArchive::ZipArchive(const std::string& path) : mName(path), mZip(zip_open(path.c_str(), ZIP_RDONLY, nullptr)) {
-    if (!mZip) throw NoArchive(mName);
+ZipArchive::ZipArchive(const std::string& path) : mName(path) {
+    int code = ZIP_ER_OK;
+    mZip.reset(zip_open(path.c_str(), ZIP_RDONLY, &code));
+    if (!mZip) ThrowOpenError(mName, code);
 }
 
 ZipArchive::ZipArchive(std::string name, Bytes content) : mName(std::move(name)), mContent(std::move(content)) {

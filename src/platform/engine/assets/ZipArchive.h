@@ -15,7 +15,8 @@ namespace Engine {
 // Files in memory, by their paths.
 using FileTree = std::map<std::string, Runtime::Bytes>;
 
-// A zip file that is open for reading, for one thread. Whatever is cut or garbled is a FormatError that names it.
+// A zip file that is open for reading, for one thread. Whatever is cut or garbled is a FormatError that names it; a
+// file that cannot be opened or read is an IoError that names it and says why.
 class ZipArchive : public Runtime::Object {
 public:
     enum class Compression { Stored, Deflated };

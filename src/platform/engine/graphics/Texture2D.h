@@ -45,6 +45,7 @@ public:
 
     // A sprite of the whole texture, for a reference that asks for one.
     std::vector<Ref<Asset>> Parts() const override;
+    size_t HeldBytes() const override { return mPicture.Pixels().size_bytes(); }
 
 private:
     void OnUnload() override { mPicture = Picture(1, 1); }

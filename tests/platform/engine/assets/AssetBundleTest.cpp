@@ -1,5 +1,9 @@
 #include "platform/engine/assets/AssetBundle.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "platform/engine/assets/AssetBundleManifest.h"
 #include "platform/engine/assets/SceneLoad.h"
 #include "platform/engine/assets/ZipArchive.h"
@@ -60,6 +64,27 @@ TEST_F(Bundles, OnlyAssetsThatNothingRefersToAreUnloadedAsUnused) {
     }
     EXPECT_FALSE(clip);
     EXPECT_TRUE(bundle->LoadAsset("bell"));
+}
+
+TEST_F(Bundles, AWholeArchiveThatCannotBeOpenedSaysWhyAndIsNotCalledBroken) {
+    const std::string path = mFolder.Write("box", Text::AsText(Zip({{"box.object.json", "{}"}})));
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit low{std::min<rlim_t>(limit.rlim_cur, 64), limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> taken;
+    for (int file; (file = open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(file);
+
+    EXPECT_FALSE(AssetBundle::LoadFromFile(path));
+    const std::vector<std::string> errors = TakeErrors();
+    for (const int file : taken) close(file);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(path), HasSubstr("Too many open files"))));
+
+    EXPECT_TRUE(AssetBundle::LoadFromFile(path));
+    const std::string cut = mFolder.Write("cut", Text::AsText(Zip({{"box.object.json", "{}"}})).substr(0, 30));
+    EXPECT_FALSE(AssetBundle::LoadFromFile(cut));
+    ExpectError(cut + ": not a whole zip archive");
 }
 
 TEST_F(Bundles, NoCutAndNoGarbledByteGetsFurtherThanALoggedError) {
