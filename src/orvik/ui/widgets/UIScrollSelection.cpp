@@ -64,6 +64,7 @@ void UIScrollSelection::OnReset() {
     if (!LabelContent) return;
     LabelContent->SetText("");
     cachePosY = 0;
+    mIsPlaced = false;
     // The last one reported too, or the next user would not hear of that entry.
     selectIndex = lastSelectIndex = 0;
 }
@@ -76,6 +77,7 @@ void UIScrollSelection::SetToIndex(int index) {
     index = Clamp(index, 0, SelectionCount() - 1);
     if (mEntries.empty() || index == selectIndex) return;
     selectIndex = lastSelectIndex = index;
+    mIsPlaced = true;
     content->SetAnchoredPosition(PositionSelecting(index));
     DispatchSelectedChange();
 }
@@ -83,6 +85,8 @@ void UIScrollSelection::SetToIndex(int index) {
 void UIScrollSelection::OnBeginDrag(UI::PointerEventData& event) {
     ScrollRect::OnBeginDrag(event);
     if (IsActiveAndEnabled()) mDragging = true;
+    mIsPlaced = false;
+    mPastTheEnd = 0;
 }
 
 void UIScrollSelection::OnEndDrag(UI::PointerEventData& event) {
@@ -95,17 +99,32 @@ void UIScrollSelection::OnDisable() {
     mDragging = false;
 }
 
+// Content that still coasts settles once it has slowed down. The spring brings content taken past an end back within
+// the scroll range, where it may help a glide; but it would pull the content away from an entry beyond that range, such
+// as a last entry with too few blank lines after it, so the wheel holds content that it has put there.
+bool UIScrollSelection::LetsCoast() const {
+    return !mIsPlaced || Velocity() != Vector2() || IsWithinLimits(PositionSelecting(selectIndex));
+}
+
 void UIScrollSelection::LateUpdate() {
     ScrollRect::LateUpdate();
     if (!IsActiveAndEnabled() || !LabelContent || !content || mEntries.empty() || !(insParam > 0)) return;
-    if (!mDragging && content->AnchoredPosition().y != cachePosY && std::abs(Velocity().y) < velocityZoom) Settle();
+    const Vector2 position = content->AnchoredPosition();
+    // Settling while the spring brings the content back would let the two fling it on, past the end's entry.
+    const bool isSpringing = LetsCoast() && !IsWithinLimits(position);
+    if (isSpringing && !mDragging && position.y > 0) mPastTheEnd = std::max(mPastTheEnd, position.y);
+    if (!mDragging && position.y != cachePosY && std::abs(Velocity().y) < velocityZoom && !isSpringing) Settle();
 }
 
 void UIScrollSelection::Settle() {
     StopMovement();
+    mIsPlaced = true;
     const Vector2 position = content->AnchoredPosition();
     cachePosY = position.y;
-    selectIndex = Clamp(ToInt((std::abs(position.y) + fixParam) / insParam + 0.5f), 0, SelectionCount() - 1);
+    // Content pulled past the start stands before the first entry; content taken past the end, at the farthest that it
+    // went.
+    const float taken = std::max({position.y, std::exchange(mPastTheEnd, 0.f), 0.f});
+    selectIndex = Clamp(ToInt((taken + fixParam) / insParam + 0.5f), 0, SelectionCount() - 1);
     const Vector2 target = PositionSelecting(selectIndex);
     const bool isNew = std::exchange(lastSelectIndex, selectIndex) != selectIndex;
     if (isNew || std::abs(position.y - target.y) > kAtEntry) StartRoutine(IScrollToPos(position, target));

@@ -49,6 +49,7 @@ protected:
     void Start() override;
     void LateUpdate() override;
     void OnDisable() override;
+    bool LetsCoast() const override;
 
 private:
     Vector2 PositionSelecting(int index) const;
@@ -64,6 +65,10 @@ private:
     int lastSelectIndex = 0;
     float cachePosY = 0;
     bool mDragging = false;
+    // From the moment it puts the content at an entry until a finger takes it again.
+    bool mIsPlaced = false;
+    // How far the content went past the end before the spring brought it back; 0 when it did not.
+    float mPastTheEnd = 0;
 };
 
 }  // namespace Orvik

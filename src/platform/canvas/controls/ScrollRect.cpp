@@ -107,7 +107,7 @@ void ScrollRect::LateUpdate() {
     Vector2 position = content->AnchoredPosition();
     if (mFinger) {
         MeasureSpeed();
-    } else {
+    } else if (LetsCoast()) {
         const Range limits = Limits();
         for (int axis = 0; axis < 2; ++axis) {
             if (Scrolls(axis)) position[axis] = Coast(axis, position[axis], limits, seconds);
@@ -136,6 +136,15 @@ ScrollRect::Range ScrollRect::Limits() const {
     const Vector2 lowerLeft = Vector2(content->LocalPosition()) - size * content->Pivot();
     const Vector2 max = content->AnchoredPosition() + view.Min() - lowerLeft;
     return {max - (size - view.Size()), max};
+}
+
+bool ScrollRect::IsWithinLimits(Vector2 position) const {
+    if (!content || movementType == MovementType::Unrestricted) return true;
+    const auto [min, max] = Limits();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (Scrolls(axis) && (position[axis] < min[axis] - kSlack || position[axis] > max[axis] + kSlack)) return false;
+    }
+    return true;
 }
 
 std::optional<Vector2> ScrollRect::FingerAt(const PointerEventData& event, Vector2 screenPoint) const {
