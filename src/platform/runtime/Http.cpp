@@ -232,7 +232,10 @@ private:
         mResponse.contentLength = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         if (curl_header* range = nullptr;
             curl_easy_header(mEasy, "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK) {
-            mResponse.rangeFrom = ParseLong(Text::Split(Text::TrimStart(range->value, "bytes ="), '-').front());
+            const std::vector<std::string> span =
+                Text::Split(Text::Split(Text::TrimStart(range->value, "bytes ="), '/').front(), '-');
+            mResponse.rangeFrom = ParseLong(span.front());
+            if (span.size() == 2) mResponse.rangeLast = ParseLong(span.back());
             mResponse.wholeLength = ParseLong(Text::Split(range->value, '/').back());
         }
         if (IsReceived()) {

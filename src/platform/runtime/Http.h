@@ -49,8 +49,10 @@ struct HttpResponse {
     int status = 0;
     // -1 when the server does not say.
     int64_t contentLength = -1;
-    // Where in the whole file the body starts, and how long that file is, when the server says.
+    // Where in the whole file the body starts, where it ends (its last byte), and how long that file is, when the
+    // server says.
     std::optional<int64_t> rangeFrom;
+    std::optional<int64_t> rangeLast;
     std::optional<int64_t> wholeLength;
     Bytes body;
     // Why the exchange failed; empty when it did not. A status of 400 or more is a failure.
