@@ -30,14 +30,15 @@ std::optional<std::string> StoredFileOf(const std::string& name) {
     }
 }
 
-Ref<Texture> Decode(const Bytes& bytes, const std::string& texName) {
+// `shownName` is the name that a failure shows.
+Ref<Texture> Decode(const Bytes& bytes, const std::string& texName, const std::string& shownName) {
     try {
         const Ref<Texture> texture = New<Texture2D>(Picture::Decode(bytes));
         texture->SetName(texName);
         texture->SetFilterMode(FilterMode::Bilinear);
         return texture;
     } catch (const Error& error) {
-        throw FormatError(fmt::format("Texture[{}]: {}", texName, error.what()));
+        throw FormatError(fmt::format("Texture[{}]: {}", shownName, error.what()));
     }
 }
 
@@ -82,7 +83,7 @@ Ref<Texture> TextureMgr::LoadLocalTexture(const std::string& filePath) {
 
 Ref<Texture> TextureMgr::serializeImageFormBytes(const Bytes& bytes, const std::string& texName, int /*size*/,
                                                  TextureFormat /*texFormat*/) {
-    return Cache(texName, Decode(bytes, texName));
+    return Cache(texName, Decode(bytes, texName, texName));
 }
 
 Ref<Texture> TextureMgr::LoadMapped(const std::string& localName) {
@@ -118,13 +119,15 @@ Routine TextureMgr::ILoadTextureFormWeb(std::string url, std::string file) {
 
     const std::string key = KeyOf(url), error = fetch.ErrorText();
     if (!error.empty()) Debugger::Error("ILoadTextureFormWeb Error:" + error);
-    InvokeWebTextureRequestCallback(key, error.empty() ? Store(fetch.GetBytes(), key, file) : nullptr);
+    InvokeWebTextureRequestCallback(key, error.empty() ? Store(fetch.GetBytes(), url, file) : nullptr);
 }
 
-Ref<Texture> TextureMgr::Store(const Bytes& bytes, const std::string& key, const std::string& file) {
+Ref<Texture> TextureMgr::Store(const Bytes& bytes, const std::string& url, const std::string& file) {
+    const std::string key = KeyOf(url);
     try {
-        // Decoded first, so that what is no picture is not stored to fail again from its file.
-        const Ref<Texture> texture = Decode(bytes, key);
+        // Decoded first, so that what is no picture is not stored to fail again from its file. The log shows the name
+        // without the query, login or password, which may hold secrets.
+        const Ref<Texture> texture = Decode(bytes, key, KeyOf(Http::WithoutSecrets(url)));
         Files::Replace(file, bytes);
         return Cache(key, texture);
     } catch (const std::exception& error) {

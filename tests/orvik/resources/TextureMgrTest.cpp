@@ -77,6 +77,20 @@ TEST_F(Textures, TheLogShowsAnImagesAddressWithoutItsPassword) {
                 AllOf(HasSubstr("Download Texture: " + mServer.Url("/a.png")), Not(HasSubstr("PASS"))));
 }
 
+TEST_F(Textures, AWebImageThatIsNoPictureIsLoggedByItsNameWithoutTheQuery) {
+    mServer.Serve("/bad", "<html>");
+    mServer.Serve("/good", Png(5, 5));
+    Ask("/bad?token=SECRET");
+    Ask("/good?token=SECRET");
+    AwaitAnswers(2);
+    EXPECT_THAT(mWidths, ElementsAre(0, 5));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("Texture[bad]: Not a PNG or JPEG picture")));
+    EXPECT_THAT(errors, testing::Each(Not(HasSubstr("SECRET"))));
+    // It is cached under its name as it came.
+    EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:1 \n\t good?token=SECRET  | ref -> 0\n");
+}
+
 TEST_F(Textures, WhatFailsToArriveDecodeOrBeWrittenLeavesNothingBehind) {
     mServer.Serve("/page.png", "<html>");
     mServer.Serve("/cut.png", Png(5, 5).substr(0, 40));
