@@ -55,6 +55,7 @@ void UIScrollSelection::AddContent(const std::string& info, bool needRefresh) {
 void UIScrollSelection::Refresh() {
     if (!LabelContent) return;
     content->SetAnchoredPosition({});
+    mPlacedAt.reset();
     LabelContent->SetText(BlankLines(StartSpaceCount) + Text::Join(mEntries, "\n") + BlankLines(EndSpaceCount));
     LabelContent->AdjustPreferredSize();
 }
@@ -64,7 +65,7 @@ void UIScrollSelection::OnReset() {
     if (!LabelContent) return;
     LabelContent->SetText("");
     cachePosY = 0;
-    mIsPlaced = false;
+    mPlacedAt.reset();
     // The last one reported too, or the next user would not hear of that entry.
     selectIndex = lastSelectIndex = 0;
 }
@@ -77,16 +78,13 @@ void UIScrollSelection::SetToIndex(int index) {
     index = Clamp(index, 0, SelectionCount() - 1);
     if (mEntries.empty() || index == selectIndex) return;
     selectIndex = lastSelectIndex = index;
-    mIsPlaced = true;
-    content->SetAnchoredPosition(PositionSelecting(index));
+    Place(PositionSelecting(index));
     DispatchSelectedChange();
 }
 
 void UIScrollSelection::OnBeginDrag(UI::PointerEventData& event) {
     ScrollRect::OnBeginDrag(event);
     if (IsActiveAndEnabled()) mDragging = true;
-    mIsPlaced = false;
-    mPastTheEnd = 0;
 }
 
 void UIScrollSelection::OnEndDrag(UI::PointerEventData& event) {
@@ -99,32 +97,37 @@ void UIScrollSelection::OnDisable() {
     mDragging = false;
 }
 
-// Content that still coasts settles once it has slowed down. The spring brings content taken past an end back within
-// the scroll range, where it may help a glide; but it would pull the content away from an entry beyond that range, such
-// as a last entry with too few blank lines after it, so the wheel holds content that it has put there.
+void UIScrollSelection::Place(Vector2 position) {
+    content->SetAnchoredPosition(position);
+    mPlacedAt = position;
+}
+
+bool UIScrollSelection::HoldsContent() const {
+    return mPlacedAt == content->AnchoredPosition() && Velocity() == Vector2();
+}
+
+// The wheel holds content that it has put in place, also where that lies beyond the scroll range, as may its last
+// entry when the view shows more lines than the blank ones after it.
 bool UIScrollSelection::LetsCoast() const {
-    return !mIsPlaced || Velocity() != Vector2() || IsWithinLimits(PositionSelecting(selectIndex));
+    return !HoldsContent();
 }
 
 void UIScrollSelection::LateUpdate() {
     ScrollRect::LateUpdate();
     if (!IsActiveAndEnabled() || !LabelContent || !content || mEntries.empty() || !(insParam > 0)) return;
-    const Vector2 position = content->AnchoredPosition();
-    // Settling while the spring brings the content back would let the two fling it on, past the end's entry.
-    const bool isSpringing = LetsCoast() && !IsWithinLimits(position);
-    if (isSpringing && !mDragging && position.y > 0) mPastTheEnd = std::max(mPastTheEnd, position.y);
-    if (!mDragging && position.y != cachePosY && std::abs(Velocity().y) < velocityZoom && !isSpringing) Settle();
+    // Content past its first or last entry settles on that one at once, however fast it goes.
+    const float y = content->AnchoredPosition().y;
+    const bool isPastAnEnd = y < PositionSelecting(0).y || y > PositionSelecting(SelectionCount() - 1).y;
+    if (!mDragging && y != cachePosY && (isPastAnEnd || std::abs(Velocity().y) < velocityZoom)) Settle();
 }
 
 void UIScrollSelection::Settle() {
+    // Content that stands where the wheel put it has only passed its entry by the last step of a glide.
+    const bool isHeld = HoldsContent();
     StopMovement();
-    mIsPlaced = true;
     const Vector2 position = content->AnchoredPosition();
     cachePosY = position.y;
-    // Content pulled past the start stands before the first entry; content taken past the end, at the farthest that it
-    // went.
-    const float taken = std::max({position.y, std::exchange(mPastTheEnd, 0.f), 0.f});
-    selectIndex = Clamp(ToInt((taken + fixParam) / insParam + 0.5f), 0, SelectionCount() - 1);
+    if (!isHeld) selectIndex = Clamp(ToInt((position.y + fixParam) / insParam + 0.5f), 0, SelectionCount() - 1);
     const Vector2 target = PositionSelecting(selectIndex);
     const bool isNew = std::exchange(lastSelectIndex, selectIndex) != selectIndex;
     if (isNew || std::abs(position.y - target.y) > kAtEntry) StartRoutine(IScrollToPos(position, target));
@@ -135,7 +138,7 @@ void UIScrollSelection::Settle() {
 Routine UIScrollSelection::IScrollToPos(Vector2 from, Vector2 target) {
     for (float progress = 0; progress < 1 && content;) {
         progress += Time::UnscaledDeltaTime() * recoverSpeed;
-        content->SetAnchoredPosition(LerpUnclamped(from, target, progress));
+        Place(LerpUnclamped(from, target, progress));
         co_await NextFrame();
     }
 }

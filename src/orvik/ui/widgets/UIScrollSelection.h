@@ -7,7 +7,8 @@
 namespace Orvik {
 
 // A picker wheel: its entries are the lines of one label. Let go and slow enough, it glides to the nearest entry, and
-// sends that one's index when it is new. Without a label it does nothing.
+// sends that one's index when it is new; taken past its first or last entry, it glides to that one. It holds the
+// content where it put it, also beyond the scroll range. Without a label it does nothing.
 class UIScrollSelection : public Updatable<UI::ScrollRect>, public IReset {
 public:
     static void Describe(Fields<UIScrollSelection>& fields);
@@ -53,6 +54,9 @@ protected:
 
 private:
     Vector2 PositionSelecting(int index) const;
+    void Place(Vector2 position);
+    // While the content stands still where the wheel put it.
+    bool HoldsContent() const;
     void Settle();
     Routine IScrollToPos(Vector2 from, Vector2 target);
     void DispatchSelectedChange();
@@ -65,10 +69,8 @@ private:
     int lastSelectIndex = 0;
     float cachePosY = 0;
     bool mDragging = false;
-    // From the moment it puts the content at an entry until a finger takes it again.
-    bool mIsPlaced = false;
-    // How far the content went past the end before the spring brought it back; 0 when it did not.
-    float mPastTheEnd = 0;
+    // Where the wheel last put the content.
+    std::optional<Vector2> mPlacedAt;
 };
 
 }  // namespace Orvik

@@ -138,15 +138,6 @@ ScrollRect::Range ScrollRect::Limits() const {
     return {max - (size - view.Size()), max};
 }
 
-bool ScrollRect::IsWithinLimits(Vector2 position) const {
-    if (!content || movementType == MovementType::Unrestricted) return true;
-    const auto [min, max] = Limits();
-    for (int axis = 0; axis < 2; ++axis) {
-        if (Scrolls(axis) && (position[axis] < min[axis] - kSlack || position[axis] > max[axis] + kSlack)) return false;
-    }
-    return true;
-}
-
 std::optional<Vector2> ScrollRect::FingerAt(const PointerEventData& event, Vector2 screenPoint) const {
     if (!content || !IsActiveAndEnabled()) return std::nullopt;
     return ScreenToLocalPoint(View(), screenPoint, event.pressCamera);

@@ -60,8 +60,6 @@ protected:
     // Whether the content coasts, and springs back within its limits, while no finger holds it. A subclass that puts
     // the content in place itself may say no meanwhile.
     virtual bool LetsCoast() const { return true; }
-    // Whether content placed there would stay, rather than spring back or be held within the limits.
-    bool IsWithinLimits(Vector2 position) const;
 
 private:
     // The anchored positions between which the content covers the view.

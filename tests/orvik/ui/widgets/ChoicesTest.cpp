@@ -165,9 +165,8 @@ TEST_F(Choices, ASpunWheelSettlesOnAnEntryAndReportsIt) {
     const Vector2 atLast = wheel.content->AnchoredPosition();
     wheel.OnReset();
     for (int entry = 0; entry < 12; ++entry) wheel.AddContent("day", true);
-    // Past the end of these shorter lines: the spring brings it back first.
     wheel.content->SetAnchoredPosition(atLast);
-    StepSeconds(1);
+    Step(2);
     EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(11, month)")) << "its next user has not heard of that entry";
 }
 
@@ -214,6 +213,13 @@ TEST_F(Choices, AWheelTakenPastEitherEndGlidesToThatEndsEntryReportsItOnceAndSta
     EXPECT_FLOAT_EQ(RestingPlace(wheel, kFrame60), line * 11);
     EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(11)"));
 
+    // Pulled slowly on past the end, where the spring would bring it back nearer to the entry before.
+    Touch(TouchPhase::Began, {640, 300}, kFrame60);
+    for (int moved = 4; moved <= 400; moved += 4) Touch(TouchPhase::Moved, {640, 300.f + moved}, kFrame60);
+    Touch(TouchPhase::Ended, {640, 700}, kFrame60);
+    EXPECT_FLOAT_EQ(RestingPlace(wheel, kFrame60), line * 11);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+
     // Flung hard back, past the start.
     Touch(TouchPhase::Began, {640, 440}, kFrame60);
     Touch(TouchPhase::Moved, {640, 250}, kFrame60);
@@ -247,8 +253,23 @@ TEST_F(Choices, AWheelPulledSlowlyPastItsStartRestsOnItsFirstEntry) {
     Press(down);
     for (int moved = 1; moved < 130; ++moved) MoveTo(down - Vector2(0, static_cast<float>(moved)));
     Release(down - Vector2(0, 130));
-    EXPECT_FLOAT_EQ(RestingPlace(wheel, kFrame), 0);
+    EXPECT_NEAR(RestingPlace(wheel, kFrame), 0, 0.01f);
     EXPECT_EQ(wheel.SelectedIndex(), 0);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(0)"));
+}
+
+TEST_F(Choices, AWheelFlungPastItsLastEntryReportsItOnceAndThenGoesWhereItIsSet) {
+    // Its scroll range goes on past its last entry.
+    auto& wheel = Wheel({300, 100}, 30, kMonths);
+    const Vector2 down{640, 360};
+    Press(down);
+    MoveTo(down + Vector2(0, 60));
+    Release(down + Vector2(0, 60));
+    EXPECT_NEAR(RestingPlace(wheel, kFrame), wheel.LabelContent->GetPreferredLineHeight() * 11, 0.01f);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(11)"));
+
+    wheel.SetToIndex(0);
+    EXPECT_NEAR(RestingPlace(wheel, kFrame), 0, 0.01f);
     EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(0)"));
 }
 
