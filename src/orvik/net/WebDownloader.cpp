@@ -83,6 +83,12 @@ void WebDownloader::CallBack_Resp(const HttpResponse& response, Files::Writer& f
         throw IoError("The server answered with a part without a readable Content-Range");
     }
     const int64_t from = response.rangeFrom.value_or(0);
+    // Nor does one whose length is not that of the span that it names: it may be any part of the file.
+    if (response.rangeLast && response.contentLength >= 0 && *response.rangeLast - from + 1 != response.contentLength) {
+        StartOver(file);
+        throw IoError(fmt::format("The server answered with {} bytes for bytes {} to {}", response.contentLength, from,
+                                  *response.rangeLast));
+    }
     mIsLengthAnnounced = response.wholeLength || response.contentLength >= 0;
     // Chunked bodies, and those that end with their connection, come without a length: until their end the
     // progress counts against the listed size, if any.

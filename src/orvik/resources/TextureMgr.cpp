@@ -11,6 +11,7 @@
 #include "platform/engine/graphics/Texture2D.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Http.h"
+#include "platform/runtime/Text.h"
 
 namespace Orvik {
 namespace {
@@ -39,6 +40,12 @@ Ref<Texture> Decode(const Bytes& bytes, const std::string& texName) {
     } catch (const Error& error) {
         throw FormatError(fmt::format("Texture[{}]: {}", texName, error.what()));
     }
+}
+
+// A web picture's key, and the path of its file, may hold its address's query, which may hold a secret: its errors show
+// the key without it.
+void LogWebError(const std::string& url, const std::exception& error) {
+    Debugger::Exception(Text::Replace(error.what(), KeyOf(url), KeyOf(Http::WithoutSecrets(url))), TraceOf(error));
 }
 
 }  // namespace
@@ -100,7 +107,7 @@ void TextureMgr::LoadTextureFromCacheOrDownload(const std::string& url, const De
     if (mapped != mDicMapWebTextureToLocal.end()) return methodCallback(LoadMapped(mapped->second));
     if (const Ref<Texture> cached = Cached(key)) return methodCallback(cached);
     const auto file = StoredFileOf(key);
-    if (!file || Files::Exists(*file)) return methodCallback(file ? LoadLocalTexture(*file) : nullptr);
+    if (!file || Files::Exists(*file)) return methodCallback(file ? LoadStored(url, *file) : nullptr);
 
     auto& waiting = mDicWebTextureRequeset[key];
     waiting.push_back(methodCallback);
@@ -118,17 +125,27 @@ Routine TextureMgr::ILoadTextureFormWeb(std::string url, std::string file) {
 
     const std::string key = KeyOf(url), error = fetch.ErrorText();
     if (!error.empty()) Debugger::Error("ILoadTextureFormWeb Error:" + error);
-    InvokeWebTextureRequestCallback(key, error.empty() ? Store(fetch.GetBytes(), key, file) : nullptr);
+    InvokeWebTextureRequestCallback(key, error.empty() ? Store(fetch.GetBytes(), url, file) : nullptr);
 }
 
-Ref<Texture> TextureMgr::Store(const Bytes& bytes, const std::string& key, const std::string& file) {
+Ref<Texture> TextureMgr::Store(const Bytes& bytes, const std::string& url, const std::string& file) {
+    const std::string key = KeyOf(url);
     try {
         // Decoded first, so that what is no picture is not stored to fail again from its file.
         const Ref<Texture> texture = Decode(bytes, key);
         Files::Replace(file, bytes);
         return Cache(key, texture);
     } catch (const std::exception& error) {
-        Debugger::Exception(error);
+        LogWebError(url, error);
+        return nullptr;
+    }
+}
+
+Ref<Texture> TextureMgr::LoadStored(const std::string& url, const std::string& file) {
+    try {
+        return serializeImageFormBytes(Files::ReadAll(file), KeyOf(file));
+    } catch (const std::exception& error) {
+        LogWebError(url, error);
         return nullptr;
     }
 }

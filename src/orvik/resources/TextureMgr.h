@@ -61,7 +61,9 @@ private:
     Ref<Texture> LoadMapped(const std::string& localName);
 
     Routine ILoadTextureFormWeb(std::string url, std::string file);
-    Ref<Texture> Store(const Bytes& bytes, const std::string& key, const std::string& file);
+    Ref<Texture> Store(const Bytes& bytes, const std::string& url, const std::string& file);
+    // A web picture's file, as a local one.
+    Ref<Texture> LoadStored(const std::string& url, const std::string& file);
     // Does nothing for a key that nobody waits for.
     void InvokeWebTextureRequestCallback(const std::string& key, Texture* texture);
 

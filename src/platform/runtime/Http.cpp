@@ -52,14 +52,26 @@ std::optional<std::string> ServerOf(const std::string& address) {
     return UrlPart(url.get(), CURLUPART_HOST) + ":" + UrlPart(url.get(), CURLUPART_PORT);
 }
 
+using Moment = std::chrono::steady_clock::time_point;
+
+std::string NotSentText(const HttpRequest& request) {
+    return fmt::format("The request had not gone out whole after {} ms", request.sendTimeOut);
+}
+
 // One of the connections that a server may have at a time.
 class Turn {
 public:
-    Turn(const std::string& server, std::chrono::seconds patience, const std::stop_token& stop) {
+    // The wait ends with the request's patience, or with the time that it has to go out when that ends first.
+    Turn(const std::string& server, const HttpRequest& request, Moment sendingEnds, const std::stop_token& stop) {
+        const Moment patienceEnds = std::chrono::steady_clock::now() + std::chrono::seconds(request.stallSeconds);
+        const bool isSendingFirst = request.sendTimeOut > 0 && sendingEnds < patienceEnds;
         std::unique_lock lock(Shared().mutex);
         const auto isFree = [&] { return Shared().servers.count(server) < Shared().limit; };
-        if (!Shared().freed.wait_for(lock, stop, patience, isFree) && !stop.stop_requested()) {
-            throw IoError(fmt::format("Every connection to {} was in use for {} s", server, patience.count()));
+        if (!Shared().freed.wait_until(lock, stop, isSendingFirst ? sendingEnds : patienceEnds, isFree) &&
+            !stop.stop_requested()) {
+            throw IoError(isSendingFirst ? NotSentText(request)
+                                         : fmt::format("Every connection to {} was in use for {} s", server,
+                                                       request.stallSeconds));
         }
         mEntry = Shared().servers.insert(server);
     }
@@ -94,8 +106,8 @@ private:
 
 class Exchange {
 public:
-    Exchange(const HttpRequest& request, const HttpReceiver& receiver, std::function<void()> onSent)
-        : mRequest(request), mReceiver(receiver), mOnSent(std::move(onSent)) {
+    Exchange(const HttpRequest& request, Moment sendingEnds, const HttpReceiver& receiver, std::function<void()> onSent)
+        : mRequest(request), mSendingEnds(sendingEnds), mReceiver(receiver), mOnSent(std::move(onSent)) {
         SetTarget();
         SetHeaders();
         SetLimits();
@@ -215,7 +227,7 @@ private:
     // Ends the exchange when its request has run out of time to go out.
     bool EndsUnsent() {
         if (SendingLeft().value_or(1) > 0) return false;
-        mResponse.error = fmt::format("The request had not gone out whole after {} ms", mRequest.sendTimeOut);
+        mResponse.error = NotSentText(mRequest);
         return true;
     }
 
@@ -232,7 +244,10 @@ private:
         mResponse.contentLength = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         if (curl_header* range = nullptr;
             curl_easy_header(mEasy, "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK) {
-            mResponse.rangeFrom = ParseLong(Text::Split(Text::TrimStart(range->value, "bytes ="), '-').front());
+            const std::vector<std::string> span =
+                Text::Split(Text::Split(Text::TrimStart(range->value, "bytes ="), '/').front(), '-');
+            mResponse.rangeFrom = ParseLong(span.front());
+            if (span.size() == 2) mResponse.rangeLast = ParseLong(span.back());
             mResponse.wholeLength = ParseLong(Text::Split(range->value, '/').back());
         }
         if (IsReceived()) {
@@ -281,8 +296,7 @@ private:
     }
 
     const HttpRequest& mRequest;
-    const std::chrono::steady_clock::time_point mSendingEnds =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(mRequest.sendTimeOut);
+    const Moment mSendingEnds;
     const HttpReceiver& mReceiver;
     std::function<void()> mOnSent;
     CURL* mEasy = curl_easy_init();
@@ -302,8 +316,10 @@ HttpResponse Perform(const HttpRequest& request, const HttpReceiver& receiver, c
                      std::function<void()> onSent) {
     try {
         request.Check();
-        const Turn turn(ServerOf(request.url).value(), std::chrono::seconds(request.stallSeconds), stop);
-        return Exchange(request, receiver, std::move(onSent)).Run(stop);
+        // The wait for a connection counts as sending time too.
+        const Moment sendingEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(request.sendTimeOut);
+        const Turn turn(ServerOf(request.url).value(), request, sendingEnds, stop);
+        return Exchange(request, sendingEnds, receiver, std::move(onSent)).Run(stop);
     } catch (const std::exception& error) {
         return {.error = error.what()};
     }

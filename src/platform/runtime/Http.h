@@ -31,8 +31,8 @@ struct HttpRequest {
     bool useProxy = true;
     // For the whole exchange, in milliseconds; 0 sets no limit.
     int timeOut = 0;
-    // For the request to go out whole, in milliseconds from the start of the exchange; 0 sets no limit. The answer may
-    // take longer. By default the 100 s that web clients commonly allow.
+    // For the request to go out whole, in milliseconds from the start of the exchange, its wait for a connection
+    // included; 0 sets no limit. The answer may take longer. By default the 100 s that web clients commonly allow.
     int sendTimeOut = kDefaultSendTimeOut;
     // A transfer in which nothing moves for so long ends, and so does one that waits so long for its turn.
     int stallSeconds = 30;
@@ -49,8 +49,10 @@ struct HttpResponse {
     int status = 0;
     // -1 when the server does not say.
     int64_t contentLength = -1;
-    // Where in the whole file the body starts, and how long that file is, when the server says.
+    // Where in the whole file the body starts, where it ends (its last byte), and how long that file is, when the
+    // server says.
     std::optional<int64_t> rangeFrom;
+    std::optional<int64_t> rangeLast;
     std::optional<int64_t> wholeLength;
     Bytes body;
     // Why the exchange failed; empty when it did not. A status of 400 or more is a failure.
@@ -78,7 +80,8 @@ namespace Http {
 // Blocks until the exchange has ended or `stop` is asked for. Every failure is in the response; nothing is thrown.
 HttpResponse Send(const HttpRequest& request, const HttpReceiver& receiver = {}, std::stop_token stop = {});
 
-// Further requests to a server that has so many under way wait their turn, as long as their `stallSeconds`.
+// Further requests to a server that has so many under way wait their turn, as long as their `stallSeconds`, or less
+// when their `sendTimeOut` ends first.
 void SetConnectionLimit(int perServer);
 
 // The address as a message may show it: without the login, the password, the query or the fragment, which may hold

@@ -121,6 +121,30 @@ TEST_F(Downloads, APartThatDoesNotSayWhereItStartsFailsAndTheNextStartGetsTheWho
     EXPECT_TRUE(IsComplete());
 }
 
+TEST_F(Downloads, APartWhoseLengthIsNotThatOfItsRangeFailsAndTheNextStartGetsTheWhole) {
+    const std::string tail = content.substr(100'000);
+    const struct {
+        std::string range;
+        std::string error;
+    } contradicting[] = {
+        // The tail from the cut, said to be the whole file.
+        {"bytes 0-299999/300000", "The server answered with 200000 bytes for bytes 0 to 299999"},
+        {"bytes 100000-199999/300000", "The server answered with 200000 bytes for bytes 100000 to 199999"},
+    };
+    for (const auto& [range, error] : contradicting) {
+        SCOPED_TRACE(range);
+        web.Answer("/a.zip", {.body = content, .cutAfter = 100'000});
+        EXPECT_EQ(Download(false), 200);
+        web.Answer("/a.zip", {tail, 206, {{"Content-Range", range}}});
+        EXPECT_EQ(Download(), 206);
+        EXPECT_EQ(downloader.GetErrMsg(), error);
+        EXPECT_EQ(mFolder.Read("a.zip").size(), 0);
+        web.Serve("/a.zip", content);
+        EXPECT_EQ(Download(), 0);
+        EXPECT_TRUE(IsComplete());
+    }
+}
+
 TEST_F(Downloads, ARangeThatStopsShortOfTheEndIsNoSuccess) {
     mFolder.Write("a.zip", content.substr(0, 10));
     web.Answer("/a.zip", Part(10, 90));

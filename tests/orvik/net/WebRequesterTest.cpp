@@ -115,6 +115,22 @@ TEST_F(Requests, AnUploadThatGoesOutTooSlowlyFailsAtTheSendingTimeOut) {
     ExpectError("Http error<UploadFile>:The request had not gone out whole after 500 ms");
 }
 
+TEST_F(Requests, AnUploadThatWaitsForAConnectionCountsTheWaitInItsSendingTimeOut) {
+    constexpr int kConnections = 2;
+    Http::SetConnectionLimit(kConnections);
+    WebRequester::uploadSendTimeOut = 500;
+    web.Answer("/", {.body = "never", .stalls = true});
+    for (int request = 0; request < kConnections; ++request) mNetwork.HttpGetRequest(web.Url(), "", kPatient, Note());
+    PassUntil([&] { return web.Requests().size() == kConnections; });
+
+    const auto start = std::chrono::steady_clock::now();
+    mNetwork.HttpUploadFile(web.SinkUrl(), mFolder.Write("small", "text"), "", 1000, Note("upload "));
+    RecordProperty("HoldSeconds", std::to_string(SecondsSince(start)));
+    EXPECT_THAT(results, ElementsAre("upload -2"));
+    ExpectError("Http error<UploadFile>:The request had not gone out whole after 500 ms");
+    mNetwork.OnApplicationQuit();
+}
+
 TEST_F(Requests, AQuitEndsAnUploadOnItsWayButNotOneThatStartsAfterIt) {
     Engine::Application::Quit();
     mNetwork.HttpUploadFile(web.SinkUrl(), mFolder.Write("log", "last words"), "", kPatient, Note("after "));

@@ -77,6 +77,27 @@ TEST_F(Textures, TheLogShowsAnImagesAddressWithoutItsPassword) {
                 AllOf(HasSubstr("Download Texture: " + mServer.Url("/a.png")), Not(HasSubstr("PASS"))));
 }
 
+TEST_F(Textures, AWebImageThatFailsIsLoggedByItsNameWithoutTheQuery) {
+    mServer.Serve("/bad", "<html>");
+    mServer.Serve("/good", Png(5, 5));
+    mServer.Serve("/blocked", Png(5, 5));
+    // Stored as it came by an earlier version, which did not decode it first.
+    mFolder.Write("home/Textures/old?token=SECRET", "<html>");
+    Files::CreateFolder(mFolder / "home/Textures/blocked?token=SECRET.draft~");
+    for (const char* path : {"/bad?token=SECRET", "/old?token=SECRET", "/blocked?token=SECRET", "/good?token=SECRET"}) {
+        Ask(path);
+    }
+    AwaitAnswers(4);
+    EXPECT_THAT(mWidths, testing::UnorderedElementsAre(0, 0, 0, 5));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::IsSupersetOf({HasSubstr("Texture[bad]: Not a PNG or JPEG picture"),
+                                               HasSubstr("Texture[old]: Not a PNG or JPEG picture"),
+                                               HasSubstr("Textures/blocked.draft~")}));
+    EXPECT_THAT(errors, testing::Each(Not(HasSubstr("SECRET"))));
+    // It is cached under its name as it came.
+    EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:1 \n\t good?token=SECRET  | ref -> 0\n");
+}
+
 TEST_F(Textures, WhatFailsToArriveDecodeOrBeWrittenLeavesNothingBehind) {
     mServer.Serve("/page.png", "<html>");
     mServer.Serve("/cut.png", Png(5, 5).substr(0, 40));

@@ -192,6 +192,22 @@ TEST_F(Upgrading, ANetInstallOutlastsAServerThatIsDownAndResumesWhatHadArrived) 
     EXPECT_EQ(Home(), TreeOf(3));
 }
 
+TEST_F(Upgrading, APartThatCallsItselfTheWholePackageIsThrownAwayAndTheNextStartInstallsItWhole) {
+    Launch();
+    SetHome(TreeOf(1));
+    const std::string package = PackageFrom(1);
+    mServer.Answer("/1-2.zip", {.body = package, .cutAfter = 100});
+    ExpectAlert("upgrade of 4 MB", "Download zipfile Failed");
+    // The rest after the cut, said to be bytes 0 to the end.
+    const std::string range = fmt::format("bytes 0-{}/{}", package.size() - 1, package.size());
+    mServer.Answer("/1-2.zip", {package.substr(100), 206, {{"Content-Range", range}}});
+    ExpectAlert("upgrade of 4 MB", "retcode:[206]");
+    ServeUpgrades();
+    ASSERT_TRUE(Check());
+    EXPECT_THAT(RequestsFor("/1-2.zip"), ElementsAre("", "bytes=100-", "", ""));
+    EXPECT_EQ(Home(), TreeOf(3));
+}
+
 TEST_F(Upgrading, ArchivesServedWithoutALengthInstallAndUpgradeUnlessTheyAreCut) {
     Launch("net");
     Entries base;

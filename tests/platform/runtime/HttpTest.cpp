@@ -191,6 +191,12 @@ TEST(Http, ARequestWaitsForItsTurnNoLongerThanItMayStall) {
     EXPECT_THAT(late.error, HasSubstr("was in use for 1 s"));
     EXPECT_FALSE(late.wasSent);
     EXPECT_EQ(server.Requests().size(), 1);
+
+    // Its time to go out counts the wait.
+    const HttpResponse unsent = Http::Send({.url = server.Url("/late"), .sendTimeOut = 300, .stallSeconds = 5});
+    EXPECT_EQ(unsent.error, "The request had not gone out whole after 300 ms");
+    EXPECT_FALSE(unsent.wasSent);
+    EXPECT_EQ(server.Requests().size(), 1);
 }
 
 TEST(Http, AnAbortGivesItsTurnToTheRequestThatWaits) {

@@ -55,6 +55,7 @@ void UIScrollSelection::AddContent(const std::string& info, bool needRefresh) {
 void UIScrollSelection::Refresh() {
     if (!LabelContent) return;
     content->SetAnchoredPosition({});
+    mPlacedAt.reset();
     LabelContent->SetText(BlankLines(StartSpaceCount) + Text::Join(mEntries, "\n") + BlankLines(EndSpaceCount));
     LabelContent->AdjustPreferredSize();
 }
@@ -64,6 +65,7 @@ void UIScrollSelection::OnReset() {
     if (!LabelContent) return;
     LabelContent->SetText("");
     cachePosY = 0;
+    mPlacedAt.reset();
     // The last one reported too, or the next user would not hear of that entry.
     selectIndex = lastSelectIndex = 0;
 }
@@ -76,7 +78,7 @@ void UIScrollSelection::SetToIndex(int index) {
     index = Clamp(index, 0, SelectionCount() - 1);
     if (mEntries.empty() || index == selectIndex) return;
     selectIndex = lastSelectIndex = index;
-    content->SetAnchoredPosition(PositionSelecting(index));
+    Place(PositionSelecting(index));
     DispatchSelectedChange();
 }
 
@@ -95,17 +97,37 @@ void UIScrollSelection::OnDisable() {
     mDragging = false;
 }
 
+void UIScrollSelection::Place(Vector2 position) {
+    content->SetAnchoredPosition(position);
+    mPlacedAt = position;
+}
+
+bool UIScrollSelection::HoldsContent() const {
+    return mPlacedAt == content->AnchoredPosition() && Velocity() == Vector2();
+}
+
+// The wheel holds content that it has put in place, also where that lies beyond the scroll range, as may its last
+// entry when the view shows more lines than the blank ones after it.
+bool UIScrollSelection::LetsCoast() const {
+    return !HoldsContent();
+}
+
 void UIScrollSelection::LateUpdate() {
     ScrollRect::LateUpdate();
     if (!IsActiveAndEnabled() || !LabelContent || !content || mEntries.empty() || !(insParam > 0)) return;
-    if (!mDragging && content->AnchoredPosition().y != cachePosY && std::abs(Velocity().y) < velocityZoom) Settle();
+    // Content past its first or last entry settles on that one at once, however fast it goes.
+    const float y = content->AnchoredPosition().y;
+    const bool isPastAnEnd = y < PositionSelecting(0).y || y > PositionSelecting(SelectionCount() - 1).y;
+    if (!mDragging && y != cachePosY && (isPastAnEnd || std::abs(Velocity().y) < velocityZoom)) Settle();
 }
 
 void UIScrollSelection::Settle() {
+    // Content that stands where the wheel put it has only passed its entry by the last step of a glide.
+    const bool isHeld = HoldsContent();
     StopMovement();
     const Vector2 position = content->AnchoredPosition();
     cachePosY = position.y;
-    selectIndex = Clamp(ToInt((std::abs(position.y) + fixParam) / insParam + 0.5f), 0, SelectionCount() - 1);
+    if (!isHeld) selectIndex = Clamp(ToInt((position.y + fixParam) / insParam + 0.5f), 0, SelectionCount() - 1);
     const Vector2 target = PositionSelecting(selectIndex);
     const bool isNew = std::exchange(lastSelectIndex, selectIndex) != selectIndex;
     if (isNew || std::abs(position.y - target.y) > kAtEntry) StartRoutine(IScrollToPos(position, target));
@@ -116,7 +138,7 @@ void UIScrollSelection::Settle() {
 Routine UIScrollSelection::IScrollToPos(Vector2 from, Vector2 target) {
     for (float progress = 0; progress < 1 && content;) {
         progress += Time::UnscaledDeltaTime() * recoverSpeed;
-        content->SetAnchoredPosition(LerpUnclamped(from, target, progress));
+        Place(LerpUnclamped(from, target, progress));
         co_await NextFrame();
     }
 }

@@ -7,7 +7,8 @@
 namespace Orvik {
 
 // A picker wheel: its entries are the lines of one label. Let go and slow enough, it glides to the nearest entry, and
-// sends that one's index when it is new. Without a label it does nothing.
+// sends that one's index when it is new; taken past its first or last entry, it glides to that one. It holds the
+// content where it put it, also beyond the scroll range. Without a label it does nothing.
 class UIScrollSelection : public Updatable<UI::ScrollRect>, public IReset {
 public:
     static void Describe(Fields<UIScrollSelection>& fields);
@@ -49,9 +50,13 @@ protected:
     void Start() override;
     void LateUpdate() override;
     void OnDisable() override;
+    bool LetsCoast() const override;
 
 private:
     Vector2 PositionSelecting(int index) const;
+    void Place(Vector2 position);
+    // While the content stands still where the wheel put it.
+    bool HoldsContent() const;
     void Settle();
     Routine IScrollToPos(Vector2 from, Vector2 target);
     void DispatchSelectedChange();
@@ -64,6 +69,8 @@ private:
     int lastSelectIndex = 0;
     float cachePosY = 0;
     bool mDragging = false;
+    // Where the wheel last put the content.
+    std::optional<Vector2> mPlacedAt;
 };
 
 }  // namespace Orvik

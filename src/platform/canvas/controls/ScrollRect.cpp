@@ -107,7 +107,7 @@ void ScrollRect::LateUpdate() {
     Vector2 position = content->AnchoredPosition();
     if (mFinger) {
         MeasureSpeed();
-    } else {
+    } else if (LetsCoast()) {
         const Range limits = Limits();
         for (int axis = 0; axis < 2; ++axis) {
             if (Scrolls(axis)) position[axis] = Coast(axis, position[axis], limits, seconds);

@@ -57,6 +57,9 @@ public:
 protected:
     void LateUpdate() override;
     void OnDisable() override;
+    // Whether the content coasts, and springs back within its limits, while no finger holds it. A subclass that puts
+    // the content in place itself may say no meanwhile.
+    virtual bool LetsCoast() const { return true; }
 
 private:
     // The anchored positions between which the content covers the view.

@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include "orvik/ui/widgets/UIDropdown.h"
 #include "orvik/ui/widgets/UIInputField.h"
 #include "orvik/ui/widgets/UIScrollSelection.h"
 #include "orvik/ui/widgets/UIToggle.h"
+#include "platform/runtime/Text.h"
 #include "support/ui/UiTest.h"
 
 namespace Orvik {
@@ -21,6 +24,33 @@ protected:
                 {"type": "UILabel", "horizontalOverflow": "Overflow",
                  "text": " Jan\n\nFeb\nMar\nApr\nMay\nJun\nJul\nAug\nSep\nOct\nNov\nDec\n "}]}]})");
     }
+    // Centred on the screen, with the default blank lines.
+    UIScrollSelection& Wheel(Vector2 size, int fontSize, const std::vector<std::string>& entries) {
+        return Show<UIScrollSelection>(fmt::format(R"({{"name": "wheel", "rect": {{"size": [{}, {}]}}, "components": [
+            {{"type": "RectMask"}}, {{"type": "UIScrollSelection", "horizontal": false, "EventValueChange": "E_PICK",
+             "content": {{"object": "wheel/list"}}, "LabelContent": {{"object": "wheel/list"}}}}], "children": [
+            {{"name": "list", "rect": {{"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1]}}, "components": [
+                {{"type": "UILabel", "horizontalOverflow": "Overflow", "fontSize": {}, "text": "{}"}}]}}]}})",
+                                                   size.x, size.y, fontSize, Text::Join(entries, "\\n")));
+    }
+    // One touch event in a frame of that length.
+    static void Touch(TouchPhase phase, Vector2 position, double frame) {
+        Input::PostTouch(0, phase, position);
+        Step(1, frame);
+    }
+    // Some seconds after it was let go: where it rests, unmoved for a second more.
+    static float RestingPlace(const UIScrollSelection& wheel, double frame) {
+        Step(static_cast<int>(3 / frame), frame);
+        const float rest = wheel.content->AnchoredPosition().y;
+        for (int step = 0; step < static_cast<int>(1 / frame); ++step) {
+            Step(1, frame);
+            if (wheel.content->AnchoredPosition().y != rest) return NAN;
+        }
+        return rest;
+    }
+
+    static inline const std::vector<std::string> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 };
 
 TEST_F(Choices, TogglesOfAGroupTakeTurnsAndAResetBringsAStrayOneBack) {
@@ -170,6 +200,77 @@ TEST_F(Choices, AWheelNudgedByASlowFingerSettlesOnTheEntryNearestToWhereItLetGo)
         EXPECT_NEAR(wheel.content->AnchoredPosition().y, line * static_cast<float>(entry), 0.1f);
         EXPECT_EQ(TakeEvents(), entry == 0 ? std::vector<std::string>() : std::vector<std::string>{"E_PICK(1)"});
     }
+}
+
+TEST_F(Choices, AWheelTakenPastEitherEndGlidesToThatEndsEntryReportsItOnceAndStandsStill) {
+    constexpr double kFrame60 = 1.0 / 60;
+    // Its last entry lies beyond the scroll range: the view shows more lines than the two blank ones after it.
+    auto& wheel = Wheel({300, 200}, 30, kMonths);
+    const float line = wheel.LabelContent->GetPreferredLineHeight();
+    Touch(TouchPhase::Began, {640, 300}, kFrame60);
+    Touch(TouchPhase::Moved, {640, 500}, kFrame60);
+    Touch(TouchPhase::Ended, {640, 700}, kFrame60);
+    EXPECT_FLOAT_EQ(RestingPlace(wheel, kFrame60), line * 11);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(11)"));
+
+    // Pulled slowly on past the end, where the spring would bring it back nearer to the entry before.
+    Touch(TouchPhase::Began, {640, 300}, kFrame60);
+    for (int moved = 4; moved <= 400; moved += 4) Touch(TouchPhase::Moved, {640, 300.f + moved}, kFrame60);
+    Touch(TouchPhase::Ended, {640, 700}, kFrame60);
+    EXPECT_FLOAT_EQ(RestingPlace(wheel, kFrame60), line * 11);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+
+    // Flung hard back, past the start.
+    Touch(TouchPhase::Began, {640, 440}, kFrame60);
+    Touch(TouchPhase::Moved, {640, 250}, kFrame60);
+    Touch(TouchPhase::Ended, {640, 50}, kFrame60);
+    EXPECT_FLOAT_EQ(RestingPlace(wheel, kFrame60), 0);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(0)"));
+
+    wheel.SetToBottom();
+    EXPECT_FLOAT_EQ(RestingPlace(wheel, kFrame60), line * 11);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(11)"));
+}
+
+TEST_F(Choices, AWheelFlickedFarPastItsEndRestsOnItsLastEntry) {
+    constexpr double kFrame60 = 1.0 / 60;
+    std::vector<std::string> entries;
+    for (int entry = 0; entry < 30; ++entry) entries.push_back("L" + std::to_string(entry));
+    auto& wheel = Wheel({300, 200}, 30, entries);
+    Touch(TouchPhase::Began, {640, 300}, kFrame60);
+    Touch(TouchPhase::Ended, {640, 600}, kFrame60);
+    EXPECT_FLOAT_EQ(RestingPlace(wheel, kFrame60), wheel.LabelContent->GetPreferredLineHeight() * 29);
+    EXPECT_EQ(wheel.SelectedIndex(), 29);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(29)"));
+}
+
+TEST_F(Choices, AWheelPulledSlowlyPastItsStartRestsOnItsFirstEntry) {
+    auto& wheel = Wheel({200, 150}, 26, kMonths);
+    wheel.SetToIndex(3);
+    TakeEvents();
+    // 30 pixels a second, 130 pixels: past the start by more than a line.
+    const Vector2 down{640, 420};
+    Press(down);
+    for (int moved = 1; moved < 130; ++moved) MoveTo(down - Vector2(0, static_cast<float>(moved)));
+    Release(down - Vector2(0, 130));
+    EXPECT_NEAR(RestingPlace(wheel, kFrame), 0, 0.01f);
+    EXPECT_EQ(wheel.SelectedIndex(), 0);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(0)"));
+}
+
+TEST_F(Choices, AWheelFlungPastItsLastEntryReportsItOnceAndThenGoesWhereItIsSet) {
+    // Its scroll range goes on past its last entry.
+    auto& wheel = Wheel({300, 100}, 30, kMonths);
+    const Vector2 down{640, 360};
+    Press(down);
+    MoveTo(down + Vector2(0, 60));
+    Release(down + Vector2(0, 60));
+    EXPECT_NEAR(RestingPlace(wheel, kFrame), wheel.LabelContent->GetPreferredLineHeight() * 11, 0.01f);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(11)"));
+
+    wheel.SetToIndex(0);
+    EXPECT_NEAR(RestingPlace(wheel, kFrame), 0, 0.01f);
+    EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(0)"));
 }
 
 TEST_F(Choices, AWheelWithoutALineHeightOrEntriesSettlesNothing) {
