@@ -43,9 +43,12 @@ Ref<Texture> Decode(const Bytes& bytes, const std::string& texName) {
 }
 
 // A web picture's key, and the path of its file, may hold its address's query, which may hold a secret: its errors show
-// the key without it.
+// the key without it, and in a path with a mark where it was cut, as the file of another picture may have that name.
 void LogWebError(const std::string& url, const std::exception& error) {
-    Debugger::Exception(Text::Replace(error.what(), KeyOf(url), KeyOf(Http::WithoutSecrets(url))), TraceOf(error));
+    const std::string key = KeyOf(url), shown = KeyOf(Http::WithoutSecrets(url));
+    if (key == shown) return Debugger::Exception(error);
+    const std::string text = Text::Replace(error.what(), "/" + key, "/" + shown + "?…");
+    Debugger::Exception(Text::Replace(text, key, shown), TraceOf(error));
 }
 
 }  // namespace

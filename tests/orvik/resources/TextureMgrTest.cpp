@@ -92,7 +92,7 @@ TEST_F(Textures, AWebImageThatFailsIsLoggedByItsNameWithoutTheQuery) {
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors, testing::IsSupersetOf({HasSubstr("Texture[bad]: Not a PNG or JPEG picture"),
                                                HasSubstr("Texture[old]: Not a PNG or JPEG picture"),
-                                               HasSubstr("Textures/blocked.draft~")}));
+                                               HasSubstr("Textures/blocked?….draft~")}));
     EXPECT_THAT(errors, testing::Each(Not(HasSubstr("SECRET"))));
     // It is cached under its name as it came.
     EXPECT_EQ(mTextures.ToString(), "TextureMgr  count:1 \n\t good?token=SECRET  | ref -> 0\n");

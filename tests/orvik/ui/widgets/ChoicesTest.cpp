@@ -232,16 +232,25 @@ TEST_F(Choices, AWheelTakenPastEitherEndGlidesToThatEndsEntryReportsItOnceAndSta
     EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(11)"));
 }
 
-TEST_F(Choices, AWheelFlickedFarPastItsEndRestsOnItsLastEntry) {
+TEST_F(Choices, AWheelFlickedFarPastEitherEndRestsOnThatEndsEntry) {
     constexpr double kFrame60 = 1.0 / 60;
     std::vector<std::string> entries;
     for (int entry = 0; entry < 30; ++entry) entries.push_back("L" + std::to_string(entry));
     auto& wheel = Wheel({300, 200}, 30, entries);
+    const float line = wheel.LabelContent->GetPreferredLineHeight();
     Touch(TouchPhase::Began, {640, 300}, kFrame60);
     Touch(TouchPhase::Ended, {640, 600}, kFrame60);
-    EXPECT_FLOAT_EQ(RestingPlace(wheel, kFrame60), wheel.LabelContent->GetPreferredLineHeight() * 29);
+    EXPECT_FLOAT_EQ(RestingPlace(wheel, kFrame60), line * 29);
     EXPECT_EQ(wheel.SelectedIndex(), 29);
     EXPECT_THAT(TakeEvents(), ElementsAre("E_PICK(29)"));
+
+    // In longer frames, the last step of a glide from far past an end takes it beyond the entry next to that end's.
+    for (const auto& [from, to, entry] : {std::tuple{440.f, 140.f, 0}, {300.f, 600.f, 29}}) {
+        Touch(TouchPhase::Began, {640, from}, kFrame);
+        Touch(TouchPhase::Ended, {640, to}, kFrame);
+        EXPECT_NEAR(RestingPlace(wheel, kFrame), line * static_cast<float>(entry), 0.01f);
+        EXPECT_THAT(TakeEvents(), ElementsAre(fmt::format("E_PICK({})", entry)));
+    }
 }
 
 TEST_F(Choices, AWheelPulledSlowlyPastItsStartRestsOnItsFirstEntry) {
